@@ -3,6 +3,16 @@
 # and keep the final shared library a single link step.
 set(TOVRA_AREAS "" CACHE INTERNAL "")
 
+# Every generated table is a dependency of every area: generated headers
+# are included across areas, so no area may compile before they exist.
+add_custom_target(tovra_generated)
+
+# tovra_generator(<target>): registers a custom target that generates
+# sources or headers.
+function(tovra_generator target)
+  add_dependencies(tovra_generated ${target})
+endfunction()
+
 # tovra_area(<name> SOURCES ... [DEPS dep...])
 # Declares the object library tovra_<name>. DEPS are imported targets
 # (Tovra::gmp, ...) whose usage requirements the area needs.
@@ -15,6 +25,7 @@ function(tovra_area name)
   if(A_DEPS)
     target_link_libraries(tovra_${name} PUBLIC ${A_DEPS})
   endif()
+  add_dependencies(tovra_${name} tovra_generated)
   set(TOVRA_AREAS ${TOVRA_AREAS} ${name} CACHE INTERNAL "")
 endfunction()
 

@@ -314,15 +314,13 @@ std::ostream& operator<<(std::ostream& out, TypeConstant c)
 
 
 def gen_metakind_h(kinds, payloads):
-    decls, specs = [], []
+    decls, traits = [], []
     for t, p in payloads.items():
-        if p.get("missing"):
-            continue
         if p.get("decl"):
             decls.append(p["decl"])
         for k in kinds:
             if k.get("payload") == t and k.get("mkconst"):
-                specs.append(
+                traits.append(
                     "template <>\nstruct ConstantKindOf<%s>\n{\n"
                     "  static constexpr Kind value = kind::%s;\n};"
                     % (cls(t, p), k["name"]))
@@ -346,7 +344,7 @@ namespace kind::metakind {
 template <class T>
 struct ConstantKindOf;
 
-%(specs)s
+%(traits)s
 
 /** Structural equality of node values; the pool's form accepts lookup keys. */
 struct NodeValueCompare
@@ -365,20 +363,17 @@ void deleteNodeValueConstant(expr::NodeValue* nv);
 }  // namespace tovra::internal
 
 #endif
-""" % {"decls": "\n".join(decls), "specs": "\n\n".join(specs)}
+""" % {"decls": "\n".join(decls), "traits": "\n\n".join(traits)}
 
 
 def gen_metakind_cpp(kinds, payloads):
-    headers = sorted({p["header"] for p in payloads.values()
-                      if p["header"] and not p.get("missing")})
+    headers = sorted({p["header"] for p in payloads.values() if p["header"]})
     eq_cases, hash_cases, print_cases, del_cases = [], [], [], []
     for k in kinds:
         if k["metakind"] != "constant":
             continue
         t = k["payload"]
         p = payloads[t]
-        if p.get("missing"):
-            continue
         c = cls(t, p)
         name = k["name"]
         eq = p.get("eq", "a == b")

@@ -710,11 +710,6 @@ TypeNode NodeManager::mkArrayType(const TypeNode& indexType,
       kind::ARRAY_TYPE, indexType, elementType);
 }
 
-TypeNode NodeManager::mkSetType(const TypeNode& elementType)
-{
-  return mkTypeNode(kind::SET_TYPE, elementType);
-}
-
 TypeNode NodeManager::mkBagType(const TypeNode& elementType)
 {
   return mkTypeNode(kind::BAG_TYPE, elementType);
@@ -834,7 +829,7 @@ TypeNode NodeManager::mkAbstractType(Kind k)
   switch (k)
   {
     case kind::ARRAY_TYPE: return mkArrayType(q, q);
-    case kind::SET_TYPE: return mkSetType(q);
+    case kind::SET_TYPE: return mkTypeNode(kind::SET_TYPE, q);
     case kind::BAG_TYPE: return mkBagType(q);
     case kind::SEQUENCE_TYPE: return mkSequenceType(q);
     default:

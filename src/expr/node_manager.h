@@ -27,6 +27,7 @@
 #include "expr/oracle.h"
 #include "expr/skolem_manager.h"
 #include "expr/type_node.h"
+#include "util/poly/context.h"
 
 namespace tovra::internal {
 
@@ -53,6 +54,8 @@ class NodeManager
 
   SkolemManager* getSkolemManager() { return d_skolemManager.get(); }
   BoundVarManager* getBoundVarManager() { return d_boundVarManager.get(); }
+  /** The polynomial-library context of this node manager. */
+  poly::Context& getPolyContext() { return d_polyContext; }
   expr::attr::AttributeManager* getAttributeManager()
   {
     return d_attributeManager;
@@ -195,7 +198,6 @@ class NodeManager
   TypeNode mkPredicateType(const std::vector<TypeNode>& sorts);
   static TypeNode mkArrayType(const TypeNode& indexType,
                               const TypeNode& elementType);
-  TypeNode mkSetType(const TypeNode& elementType);
   TypeNode mkBagType(const TypeNode& elementType);
   TypeNode mkSequenceType(const TypeNode& elementType);
   TypeNode mkConstructorType(const std::vector<TypeNode>& argTypes,
@@ -247,6 +249,7 @@ class NodeManager
 
   std::unique_ptr<SkolemManager> d_skolemManager;
   std::unique_ptr<BoundVarManager> d_boundVarManager;
+  poly::Context d_polyContext;
   expr::NodeValuePool d_nodePool;
   uint64_t d_nextNodeId;
   expr::attr::AttributeManager* d_attributeManager;

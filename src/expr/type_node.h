@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "expr/kind.h"
@@ -14,9 +15,12 @@
 
 namespace tovra::internal {
 
+class Cardinality;
 class DType;
 class NodeManager;
 class Integer;
+struct TypeNodeHashFunction;
+enum class CardinalityClass : uint32_t;
 
 class TypeNode
 {
@@ -183,6 +187,56 @@ class TypeNode
   bool isComparableTo(const TypeNode& t) const;
   /** This type is at least as concrete as t. */
   bool isInstanceOf(const TypeNode& t) const;
+
+  // Instantiation and substitution.
+
+  /**
+   * A parametric datatype or a sort constructor applied to params; the
+   * number of parameters is not verified.
+   */
+  TypeNode instantiate(const std::vector<TypeNode>& params) const;
+  /** A datatype none of whose parameters is its declared parameter. */
+  bool isInstantiatedDatatype() const;
+  /** Whether parameter n of a parametric datatype is instantiated. */
+  bool isParameterInstantiatedDatatype(size_t n) const;
+  bool isInstantiated() const;
+  /**
+   * This type with every occurrence of type replaced by replacement. The
+   * cache belongs to the caller and receives the result for this type.
+   */
+  TypeNode substitute(
+      const TypeNode& type,
+      const TypeNode& replacement,
+      std::unordered_map<TypeNode, TypeNode, TypeNodeHashFunction>& cache)
+      const;
+  /**
+   * Simultaneous substitution of each type of a range by the replacement
+   * at the same position (the first position when a type is listed twice);
+   * the replacement range must be at least as long.
+   */
+  template <class Iterator1, class Iterator2>
+  TypeNode substitute(
+      Iterator1 typesBegin,
+      Iterator1 typesEnd,
+      Iterator2 replacementsBegin,
+      Iterator2 replacementsEnd,
+      std::unordered_map<TypeNode, TypeNode, TypeNodeHashFunction>& cache)
+      const;
+
+  // Properties of the values of the type.
+
+  /** Computed at each call. */
+  Cardinality getCardinality() const;
+  /** Whether the type has fewer than n values; false when unknown. */
+  bool isCardinalityLessThan(uint64_t n) const;
+  /** Cached on the type. */
+  CardinalityClass getCardinalityClass() const;
+  /** Whether enumeration produces every value of the type; cached. */
+  bool isClosedEnumerable() const;
+  /** Whether the type has a finite ground term. */
+  bool isWellFounded() const;
+  /** Whether terms of this type may be arguments and datatype fields. */
+  bool isFirstClass() const;
 
   std::string toString() const;
   void printAst(std::ostream& out, int indent = 0) const;

@@ -23,3 +23,5 @@ add_custom_command(
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/mkoptions.py ${TOVRA_OPTIONS_MODULE_FILES}
   COMMENT "Generating the option tables"
   VERBATIM)
+add_custom_target(tovra_option_tables DEPENDS ${TOVRA_OPTIONS_GENERATED})
+tovra_generator(tovra_option_tables)

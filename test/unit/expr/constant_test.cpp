@@ -108,7 +108,7 @@ TEST_F(ConstantTest, PayloadRecords)
   EXPECT_EQ(str(IndexedRootPredicate(2)), "k=2");
   EXPECT_EQ(str(GenericOp(kind::BITVECTOR_EXTRACT)), "(GenericOp extract)");
   EXPECT_EQ(str(AbstractType(kind::ABSTRACT_TYPE)), "(AbstractType ABSTRACT_TYPE)");
-  TypeNode set = d_nm.mkSetType(d_int);
+  TypeNode set = d_nm.mkTypeNode(kind::SET_TYPE, d_int);
   EXPECT_EQ(str(EmptySet(set)), "emptyset((Set Int))");
   uint32_t rc = set.getNodeValue()->getRefCount();
   {

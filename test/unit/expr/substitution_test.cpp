@@ -60,7 +60,7 @@ TEST_F(SubstitutionTest, Simultaneous)
   EXPECT_EQ(cache[d_x], TNode(d_y));
 }
 
-TEST_F(SubstitutionTest, BindersAreNotSpecial)
+TEST_F(SubstitutionTest, BindersAreChildrenLikeAnyOther)
 {
   Node bx = NodeManager::mkBoundVar("bx", d_int);
   Node body = d_nm.mkNode(kind::EQUAL, bx, d_x);

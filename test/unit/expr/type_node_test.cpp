@@ -79,7 +79,7 @@ TEST_F(TypeNodeTest, Queries)
   EXPECT_FALSE(updater.isPredicateLike());
   EXPECT_TRUE(d_nm.mkSequenceType(d_bool).isStringLike());
   EXPECT_TRUE(d_nm.stringType().isStringLike());
-  EXPECT_FALSE(d_nm.mkSetType(d_int).isRelation());
+  EXPECT_FALSE(d_nm.mkTypeNode(kind::SET_TYPE, d_int).isRelation());
   EXPECT_TRUE(d_int.isRealOrInt());
   EXPECT_FALSE(d_nm.mkSort("U").isRecord());
   TypeNode arr = NodeManager::mkArrayType(d_int, d_real);
