@@ -513,6 +513,25 @@ inline AttrHash<std::string>& AttributeManager::table<std::string>()
   return d_strings;
 }
 
+/**
+ * Has-and-get of a kind. has_default false marks a kind without a default
+ * value, which every kind of the system is.
+ */
+template <bool has_default, class AttrKind>
+struct HasAttribute;
+
+template <class AttrKind>
+struct HasAttribute<false, AttrKind>
+{
+  /** True and the value in ret when present; false, ret untouched, else. */
+  static bool getAttribute(const AttributeManager* am,
+                           const NodeValue* nv,
+                           typename AttrKind::value_type& ret)
+  {
+    return am->hasAttribute(nv, AttrKind(), &ret);
+  }
+};
+
 }  // namespace attr
 }  // namespace tovra::internal::expr
 

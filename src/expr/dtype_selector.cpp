@@ -18,11 +18,17 @@ std::string DTypeSelector::getName() const
   return d_name.substr(0, d_name.find('\0'));
 }
 
-TypeNode DTypeSelector::getType() const { return d_selector.getType(); }
+TypeNode DTypeSelector::getType() const
+{
+  // A self marker has no sort before resolution.
+  return d_selector.isNull() ? TypeNode::null() : d_selector.getType();
+}
 
 TypeNode DTypeSelector::getRangeType() const
 {
-  return getType().getRangeType();
+  // Before resolution the placeholder's sort is the declared sort itself.
+  TypeNode t = getType();
+  return t.isDatatypeSelector() ? t.getDatatypeSelectorRangeType() : t;
 }
 
 void DTypeSelector::toStream(std::ostream& out) const

@@ -33,9 +33,9 @@ class DTypeSelector
   /** The constructor term of the owning constructor, once resolved. */
   Node getConstructor() const { return d_constructor; }
   bool isResolved() const { return d_resolved; }
-  /** The sort of the selector term. */
+  /** The sort of the selector term; null for an unresolved self marker. */
   TypeNode getType() const;
-  /** The range of that sort: after resolution, the argument sort. */
+  /** The argument sort: the range of a resolved selector's sort. */
   TypeNode getRangeType() const;
 
   void toStream(std::ostream& out) const;

@@ -1,9 +1,9 @@
 #include "expr/node_algorithm.h"
 
-#include <algorithm>
 #include <unordered_map>
 
 #include "expr/node_manager.h"
+#include "expr/subterm_query_attributes.h"
 #include "expr/type_node.h"
 
 namespace tovra::internal::expr {
@@ -183,8 +183,9 @@ bool hasSubterm(TNode n, const std::vector<Node>& ts, bool strict)
   {
     return false;
   }
-  auto isMember = [&ts](TNode c) {
-    return std::find(ts.begin(), ts.end(), c) != ts.end();
+  TNodeSet members(ts.begin(), ts.end());
+  auto isMember = [&members](TNode c) {
+    return members.find(c) != members.end();
   };
   if (!strict && isMember(n))
   {

@@ -9,39 +9,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "expr/attribute.h"
 #include "expr/kind.h"
 #include "expr/node.h"
 
 namespace tovra::internal::expr {
-
-// The cached answers of hasBoundVar, hasClosure and hasAbstractSubterm: a
-// value flag that means something only once its computed flag is set.
-struct HasBoundVarComputedTag
-{
-};
-struct HasBoundVarTag
-{
-};
-struct HasClosureComputedTag
-{
-};
-struct HasClosureTag
-{
-};
-struct HasAbstractSubtermComputedTag
-{
-};
-struct HasAbstractSubtermTag
-{
-};
-using HasBoundVarComputedAttr = Attribute<HasBoundVarComputedTag, bool>;
-using HasBoundVarAttr = Attribute<HasBoundVarTag, bool>;
-using HasClosureComputedAttr = Attribute<HasClosureComputedTag, bool>;
-using HasClosureAttr = Attribute<HasClosureTag, bool>;
-using HasAbstractSubtermComputedAttr =
-    Attribute<HasAbstractSubtermComputedTag, bool>;
-using HasAbstractSubtermAttr = Attribute<HasAbstractSubtermTag, bool>;
 
 using NodeSet = std::unordered_set<Node>;
 using TNodeSet = std::unordered_set<TNode>;

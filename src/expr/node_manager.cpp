@@ -7,8 +7,12 @@
 
 #include "expr/abstract_type.h"
 #include "expr/bound_var_manager.h"
+#include "expr/dtype.h"
+#include "expr/rec_type_cache.h"
 #include "expr/skolem_manager.h"
+#include "expr/tuple_type_cache.h"
 #include "expr/type_checker.h"
+#include "expr/type_properties.h"
 #include "util/bitvector.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
@@ -24,7 +28,9 @@ NodeManager::NodeManager()
       d_boundVarManager(new BoundVarManager()),
       d_nextNodeId(0),
       d_attributeManager(new expr::attr::AttributeManager()),
-      d_reclaiming(false)
+      d_reclaiming(false),
+      d_tupleTypeCache(new TupleTypeCache()),
+      d_recordTypeCache(new RecTypeCache())
 {
   expr::NodeValue* null = &expr::NodeValue::null();
   d_nodePool.insert(null, expr::NodeValuePool::slotHash(null));
@@ -50,6 +56,13 @@ NodeManager::~NodeManager()
     n = Node::null();
   }
   d_nullaryOperatorCache.clear();
+  d_tupleTypeCache.reset();
+  d_nullableTypeCache.clear();
+  d_recordTypeCache.reset();
+  while (!d_datatypes.empty())
+  {
+    d_datatypes.pop_back();
+  }
   while (!d_oracleList.empty())
   {
     d_oracleList.pop_back();
@@ -496,9 +509,9 @@ Kind NodeManager::getKindForFunction(TNode fun)
   return kind::UNDEFINED_KIND;
 }
 
-Node NodeManager::mkGroundTerm(const TypeNode&)
+Node NodeManager::mkGroundTerm(const TypeNode& type)
 {
-  throwNotYetSupported("ground terms of types");
+  return kind::mkGroundTerm(type);
 }
 
 Node NodeManager::mkGroundValue(const TypeNode&)
@@ -871,11 +884,6 @@ Node NodeManager::getBoundVarListForFunctionType(const TypeNode& type)
   list = nb.constructNode();
   nm->setAttribute(type, LambdaBoundVarListAttr(), list);
   return list;
-}
-
-const DType& NodeManager::getDTypeFor(const TypeNode&) const
-{
-  throwNotYetSupported("datatype declarations");
 }
 
 }  // namespace tovra::internal

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,10 +225,46 @@ class NodeManager
   const Oracle* getOracleFor(TNode n) const;
   static Node getBoundVarListForFunctionType(const TypeNode& type);
 
+  // Datatypes.
+
+  /** The type of a copy of the declaration (which is left unchanged). */
+  TypeNode mkDatatypeType(const DType& datatype);
+  /** The types of mutually recursive declarations, in their order. */
+  std::vector<TypeNode> mkMutualDatatypeTypes(
+      const std::vector<DType>& datatypes);
+  /** The tuple type of the component types, made once per list. */
+  TypeNode mkTupleType(const std::vector<TypeNode>& types);
+  /** The record type of the (name, type) fields, made once per list. */
+  TypeNode mkRecordType(
+      const std::vector<std::pair<std::string, TypeNode>>& fields);
+  /** The nullable type of type, made once per type. */
+  TypeNode mkNullableType(const TypeNode& type);
+  /**
+   * The type of kind k over children, for rebuilding a type with new
+   * children: tuple and nullable types come from their caches, so that
+   * they have a declaration behind them.
+   */
+  TypeNode mkCompositeType(Kind k, const std::vector<TypeNode>& children);
   /** The datatype declaration behind a datatype type. */
   const DType& getDTypeFor(const TypeNode& type) const;
+  /** The same for a node that holds a datatype type. */
+  const DType& getDTypeFor(TNode n) const;
+  const DType& getDTypeForIndex(size_t index) const;
 
  private:
+  class TupleTypeCache;
+  class RecTypeCache;
+
+  std::vector<TypeNode> mkMutualDatatypeTypesInternal(
+      const std::vector<DType>& datatypes,
+      const std::set<TypeNode>& unresolvedTypes);
+  /**
+   * The type of a tuple, record or nullable declaration. Placeholder sorts
+   * in its fields stay: they belong to a block being declared, whose
+   * resolution replaces them.
+   */
+  TypeNode mkDatatypeTypeKeepingPlaceholders(const DType& datatype);
+
   uint64_t nextId() { return d_nextNodeId++; }
   expr::NodeValue* poolLookup(const expr::NodeValue* key, uint64_t& hash) const
   {
@@ -262,6 +299,11 @@ class NodeManager
   std::vector<std::unique_ptr<Oracle>> d_oracleList;
   std::map<std::pair<std::string, uint64_t>, TypeNode> d_sortConstructorCache;
   std::map<std::pair<std::string, TypeNode>, Node> d_namedVariableCache;
+  /** The position of a declaration is its datatype index. */
+  std::vector<std::unique_ptr<DType>> d_datatypes;
+  std::unique_ptr<TupleTypeCache> d_tupleTypeCache;
+  std::unique_ptr<RecTypeCache> d_recordTypeCache;
+  std::map<TypeNode, TypeNode> d_nullableTypeCache;
 };
 
 template <class NodeClass, class T>

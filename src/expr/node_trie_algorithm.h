@@ -15,8 +15,7 @@ class NodeTriePathPairProcessCallback
 {
  public:
   virtual ~NodeTriePathPairProcessCallback() {}
-  /** Whether to follow key a on the first path together with b on the
-   * second. */
+  /** Whether to follow key a of the first path together with key b. */
   virtual bool considerPath(TNode a, TNode b) = 0;
   /** Receives the terms at the ends of two followed paths. */
   virtual void processData(TNode fa, TNode fb) = 0;

@@ -47,6 +47,162 @@ uint32_t toUnsigned(TNode n)
   return n.getConst<Rational>().getNumerator().toUnsignedInt();
 }
 
+/** Index terms that do not have the shape that a type rule reads. */
+struct IndicesMisfit
+{
+};
+
+/** The type of the skolem of id over the index terms, by id's rule. */
+TypeNode typeFor(NodeManager* nm, SkolemId id, const std::vector<Node>& cacheVals)
+{
+  // Each reading checks the shape it expects, so that index terms that do
+  // not fit give the null type instead of a read past a node's children.
+  auto index = [&cacheVals](size_t i) -> const Node& {
+    if (i >= cacheVals.size())
+    {
+      throw IndicesMisfit();
+    }
+    return cacheVals[i];
+  };
+  auto child = [](const auto& n, size_t i) {
+    if (i >= n.getNumChildren())
+    {
+      throw IndicesMisfit();
+    }
+    return n[i];
+  };
+  auto number = [&index](size_t i) {
+    const Node& n = index(i);
+    if (n.getKind() != kind::CONST_INTEGER)
+    {
+      throw IndicesMisfit();
+    }
+    return toUnsigned(n);
+  };
+  auto sortOf = [&index](size_t i) { return index(i).getType(); };
+  auto sortNamedBy = [&index](size_t i) {
+    const Node& n = index(i);
+    if (n.getKind() != kind::SORT_TO_TERM)
+    {
+      throw IndicesMisfit();
+    }
+    return n.getConst<SortToTerm>().getType();
+  };
+  auto elementOf = [](const TypeNode& t) {
+    if (!t.isSet() && !t.isBag())
+    {
+      throw IndicesMisfit();
+    }
+    return t[0];
+  };
+  auto indexOf = [](const TypeNode& t) {
+    if (!t.isArray())
+    {
+      throw IndicesMisfit();
+    }
+    return t.getArrayIndexType();
+  };
+  TypeNode intT = nm->integerType();
+  switch (id)
+  {
+    case SkolemId::PURIFY:
+    case SkolemId::TRANSCENDENTAL_PURIFY: return sortOf(0);
+    case SkolemId::GROUND_TERM:
+    case SkolemId::ARITH_VTS_INFINITY:
+    case SkolemId::ARITH_VTS_INFINITY_FREE:
+    case SkolemId::WITNESS_STRING_LENGTH: return sortNamedBy(0);
+    case SkolemId::ARRAY_DEQ_DIFF: return indexOf(sortOf(0));
+    case SkolemId::BV_EMPTY: return nm->mkBitVectorType(0);
+    case SkolemId::DIV_BY_ZERO:
+      return nm->mkFunctionType(nm->realType(), nm->realType());
+    case SkolemId::INT_DIV_BY_ZERO:
+    case SkolemId::MOD_BY_ZERO:
+    case SkolemId::STRINGS_OCCUR_INDEX:
+    case SkolemId::STRINGS_OCCUR_INDEX_RE:
+    case SkolemId::STRINGS_ITOS_RESULT:
+    case SkolemId::STRINGS_STOI_RESULT:
+    case SkolemId::BAGS_CARD_COMBINE:
+    case SkolemId::BAGS_MAP_SUM: return nm->mkFunctionType(intT, intT);
+    case SkolemId::TRANSCENDENTAL_PURIFY_ARG:
+    case SkolemId::TRANSCENDENTAL_SINE_PHASE_SHIFT:
+    case SkolemId::ARITH_VTS_DELTA:
+    case SkolemId::ARITH_VTS_DELTA_FREE: return nm->realType();
+    case SkolemId::SHARED_SELECTOR:
+      return nm->mkSelectorType(sortNamedBy(0), sortNamedBy(1));
+    case SkolemId::HO_DEQ_DIFF: return child(sortOf(0), number(2));
+    case SkolemId::QUANTIFIERS_SKOLEMIZE:
+      return child(child(index(0), 0), number(1)).getType();
+    case SkolemId::WITNESS_INV_CONDITION:
+      return child(child(index(0), 0), 0).getType();
+    case SkolemId::STRINGS_NUM_OCCUR:
+    case SkolemId::STRINGS_NUM_OCCUR_RE:
+    case SkolemId::STRINGS_DEQ_DIFF:
+    case SkolemId::STRINGS_STOI_NON_DIGIT:
+    case SkolemId::BAGS_FOLD_CARD:
+    case SkolemId::BAGS_DISTINCT_ELEMENTS_SIZE:
+    case SkolemId::BAGS_MAP_INDEX:
+    case SkolemId::SETS_FOLD_CARD: return intT;
+    case SkolemId::STRINGS_REPLACE_ALL_RESULT:
+    case SkolemId::BAGS_DISTINCT_ELEMENTS_UNION_DISJOINT:
+    case SkolemId::BAGS_FOLD_UNION_DISJOINT:
+    case SkolemId::SETS_FOLD_UNION: return nm->mkFunctionType(intT, sortOf(0));
+    case SkolemId::RE_UNFOLD_POS_COMPONENT: return nm->stringType();
+    case SkolemId::BAGS_FOLD_COMBINE:
+    case SkolemId::SETS_FOLD_COMBINE: return nm->mkFunctionType(intT, sortOf(1));
+    case SkolemId::BAGS_FOLD_ELEMENTS:
+    case SkolemId::BAGS_DISTINCT_ELEMENTS:
+    case SkolemId::SETS_FOLD_ELEMENTS:
+      return nm->mkFunctionType(intT, elementOf(sortOf(0)));
+    case SkolemId::BAGS_CHOOSE:
+    case SkolemId::SETS_CHOOSE:
+      return nm->mkFunctionType(sortOf(0), elementOf(sortOf(0)));
+    case SkolemId::BAGS_MAP_PREIMAGE_INJECTIVE: return child(sortOf(0), 0);
+    case SkolemId::BAGS_DEQ_DIFF:
+    case SkolemId::SETS_DEQ_DIFF: return elementOf(sortOf(0));
+    case SkolemId::TABLES_GROUP_PART:
+    case SkolemId::RELATIONS_GROUP_PART:
+    {
+      TypeNode part = elementOf(sortOf(0));
+      return nm->mkFunctionType(elementOf(part), part);
+    }
+    case SkolemId::TABLES_GROUP_PART_ELEMENT:
+    case SkolemId::RELATIONS_GROUP_PART_ELEMENT:
+      return elementOf(elementOf(sortOf(0)));
+    case SkolemId::SETS_MAP_DOWN_ELEMENT:
+      return elementOf(child(index(0), 1).getType());
+    case SkolemId::FP_MIN_ZERO:
+    case SkolemId::FP_MAX_ZERO:
+    {
+      TypeNode f = sortNamedBy(0);
+      return nm->mkFunctionType({f, f}, nm->mkBitVectorType(1));
+    }
+    case SkolemId::FP_TO_UBV:
+    case SkolemId::FP_TO_SBV:
+      return nm->mkFunctionType({nm->roundingModeType(), sortNamedBy(0)},
+                                sortNamedBy(1));
+    case SkolemId::FP_TO_REAL:
+      return nm->mkFunctionType(sortNamedBy(0), nm->realType());
+    case SkolemId::BV_TO_INT_UF:
+    {
+      TypeNode t = sortOf(0);
+      auto toInt = [&intT](const TypeNode& s) {
+        return s.isBitVector() ? intT : s;
+      };
+      if (!t.isFunction())
+      {
+        return toInt(t);
+      }
+      std::vector<TypeNode> args;
+      for (const TypeNode& a : t.getArgTypes())
+      {
+        args.push_back(toInt(a));
+      }
+      return nm->mkFunctionType(args, toInt(t.getRangeType()));
+    }
+    default: return TypeNode::null();
+  }
+}
+
 }  // namespace
 
 SkolemManager::SkolemManager(NodeManager* nm) : d_nm(nm), d_nameCounter(0) {}
@@ -67,7 +223,10 @@ Node SkolemManager::mkSkolemFunction(SkolemId id, const Node& cacheVal)
 Node SkolemManager::mkSkolemFunction(SkolemId id,
                                      const std::vector<Node>& cacheVals)
 {
-  return mkSkolemFunctionTyped(id, getTypeFor(id, cacheVals), cacheVals);
+  TypeNode tn = getTypeFor(id, cacheVals);
+  AlwaysAssert(!tn.isNull()) << "no type for skolem " << toString(id)
+                             << " over the given index terms";
+  return mkSkolemFunctionTyped(id, tn, cacheVals);
 }
 
 Node SkolemManager::mkSkolemFunctionTyped(SkolemId id,
@@ -92,6 +251,8 @@ Node SkolemManager::mkSkolemFunctionTyped(SkolemId id,
   {
     TNode first = cacheVal.getKind() == kind::SEXPR ? TNode(cacheVal[0])
                                                     : TNode(cacheVal);
+    AlwaysAssert(first.getKind() == kind::CONST_INTEGER)
+        << "an internal skolem's first index is its internal identifier";
     prefix += toString(static_cast<InternalSkolemId>(toUnsigned(first)));
   }
   else
@@ -147,114 +308,13 @@ Node SkolemManager::mkSkolemNode(Kind kind,
 TypeNode SkolemManager::getTypeFor(SkolemId id,
                                    const std::vector<Node>& cacheVals) const
 {
-  NodeManager* nm = d_nm;
-  auto index = [&cacheVals, id](size_t i) -> const Node& {
-    AlwaysAssert(i < cacheVals.size())
-        << "skolem " << toString(id) << " needs index " << (i + 1);
-    return cacheVals[i];
-  };
-  auto sortOf = [&index](size_t i) { return index(i).getType(); };
-  auto sortNamedBy = [&index](size_t i) {
-    return index(i).getConst<SortToTerm>().getType();
-  };
-  auto elementOf = [](const TypeNode& t) { return t[0]; };
-  TypeNode intT = nm->integerType();
-  switch (id)
+  try
   {
-    case SkolemId::PURIFY:
-    case SkolemId::TRANSCENDENTAL_PURIFY: return sortOf(0);
-    case SkolemId::GROUND_TERM:
-    case SkolemId::ARITH_VTS_INFINITY:
-    case SkolemId::ARITH_VTS_INFINITY_FREE:
-    case SkolemId::WITNESS_STRING_LENGTH: return sortNamedBy(0);
-    case SkolemId::ARRAY_DEQ_DIFF: return sortOf(0).getArrayIndexType();
-    case SkolemId::BV_EMPTY: return nm->mkBitVectorType(0);
-    case SkolemId::DIV_BY_ZERO:
-      return nm->mkFunctionType(nm->realType(), nm->realType());
-    case SkolemId::INT_DIV_BY_ZERO:
-    case SkolemId::MOD_BY_ZERO:
-    case SkolemId::STRINGS_OCCUR_INDEX:
-    case SkolemId::STRINGS_OCCUR_INDEX_RE:
-    case SkolemId::STRINGS_ITOS_RESULT:
-    case SkolemId::STRINGS_STOI_RESULT:
-    case SkolemId::BAGS_CARD_COMBINE:
-    case SkolemId::BAGS_MAP_SUM: return nm->mkFunctionType(intT, intT);
-    case SkolemId::TRANSCENDENTAL_PURIFY_ARG:
-    case SkolemId::TRANSCENDENTAL_SINE_PHASE_SHIFT:
-    case SkolemId::ARITH_VTS_DELTA:
-    case SkolemId::ARITH_VTS_DELTA_FREE: return nm->realType();
-    case SkolemId::SHARED_SELECTOR:
-      return nm->mkSelectorType(sortNamedBy(0), sortNamedBy(1));
-    case SkolemId::HO_DEQ_DIFF: return sortOf(0)[toUnsigned(index(2))];
-    case SkolemId::QUANTIFIERS_SKOLEMIZE:
-      return index(0)[0][toUnsigned(index(1))].getType();
-    case SkolemId::WITNESS_INV_CONDITION: return index(0)[0][0].getType();
-    case SkolemId::STRINGS_NUM_OCCUR:
-    case SkolemId::STRINGS_NUM_OCCUR_RE:
-    case SkolemId::STRINGS_DEQ_DIFF:
-    case SkolemId::STRINGS_STOI_NON_DIGIT:
-    case SkolemId::BAGS_FOLD_CARD:
-    case SkolemId::BAGS_DISTINCT_ELEMENTS_SIZE:
-    case SkolemId::BAGS_MAP_INDEX:
-    case SkolemId::SETS_FOLD_CARD: return intT;
-    case SkolemId::STRINGS_REPLACE_ALL_RESULT:
-    case SkolemId::BAGS_DISTINCT_ELEMENTS_UNION_DISJOINT:
-    case SkolemId::BAGS_FOLD_UNION_DISJOINT:
-    case SkolemId::SETS_FOLD_UNION: return nm->mkFunctionType(intT, sortOf(0));
-    case SkolemId::RE_UNFOLD_POS_COMPONENT: return nm->stringType();
-    case SkolemId::BAGS_FOLD_COMBINE:
-    case SkolemId::SETS_FOLD_COMBINE: return nm->mkFunctionType(intT, sortOf(1));
-    case SkolemId::BAGS_FOLD_ELEMENTS:
-    case SkolemId::BAGS_DISTINCT_ELEMENTS:
-    case SkolemId::SETS_FOLD_ELEMENTS:
-      return nm->mkFunctionType(intT, elementOf(sortOf(0)));
-    case SkolemId::BAGS_CHOOSE:
-    case SkolemId::SETS_CHOOSE:
-      return nm->mkFunctionType(sortOf(0), elementOf(sortOf(0)));
-    case SkolemId::BAGS_MAP_PREIMAGE_INJECTIVE: return sortOf(0)[0];
-    case SkolemId::BAGS_DEQ_DIFF:
-    case SkolemId::SETS_DEQ_DIFF: return elementOf(sortOf(0));
-    case SkolemId::TABLES_GROUP_PART:
-    case SkolemId::RELATIONS_GROUP_PART:
-    {
-      TypeNode part = elementOf(sortOf(0));
-      return nm->mkFunctionType(elementOf(part), part);
-    }
-    case SkolemId::TABLES_GROUP_PART_ELEMENT:
-    case SkolemId::RELATIONS_GROUP_PART_ELEMENT:
-      return elementOf(elementOf(sortOf(0)));
-    case SkolemId::SETS_MAP_DOWN_ELEMENT:
-      return elementOf(index(0)[1].getType());
-    case SkolemId::FP_MIN_ZERO:
-    case SkolemId::FP_MAX_ZERO:
-    {
-      TypeNode f = sortNamedBy(0);
-      return nm->mkFunctionType({f, f}, nm->mkBitVectorType(1));
-    }
-    case SkolemId::FP_TO_UBV:
-    case SkolemId::FP_TO_SBV:
-      return nm->mkFunctionType({nm->roundingModeType(), sortNamedBy(0)},
-                                sortNamedBy(1));
-    case SkolemId::FP_TO_REAL:
-      return nm->mkFunctionType(sortNamedBy(0), nm->realType());
-    case SkolemId::BV_TO_INT_UF:
-    {
-      TypeNode t = sortOf(0);
-      auto toInt = [&intT](const TypeNode& s) {
-        return s.isBitVector() ? intT : s;
-      };
-      if (!t.isFunction())
-      {
-        return toInt(t);
-      }
-      std::vector<TypeNode> args;
-      for (const TypeNode& a : t.getArgTypes())
-      {
-        args.push_back(toInt(a));
-      }
-      return nm->mkFunctionType(args, toInt(t.getRangeType()));
-    }
-    default: return TypeNode::null();
+    return typeFor(d_nm, id, cacheVals);
+  }
+  catch (const IndicesMisfit&)
+  {
+    return TypeNode::null();
   }
 }
 

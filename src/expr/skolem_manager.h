@@ -69,7 +69,8 @@ class SkolemManager
 
   /**
    * The type of the skolem of id over the index terms; the null type for
-   * INTERNAL and NONE. The index terms must be those the identifier takes.
+   * INTERNAL and NONE, and when the index terms do not have the number and
+   * sorts that the identifier takes.
    */
   TypeNode getTypeFor(SkolemId id, const std::vector<Node>& cacheVals) const;
   /** Whether the two indices of id are unordered (callers sort them). */

@@ -29,9 +29,9 @@ namespace tovra::internal {
 namespace smt {
 class Model;
 }
-class InstantiationList;
+struct InstantiationList;
 class LetBinding;
-class SkolemList;
+struct SkolemList;
 class UnsatCore;
 
 class Printer
@@ -216,7 +216,7 @@ class Printer
                                     Node n,
                                     const std::string& name) const;
 
-  // Convenience forms: they derive the pieces from terms and sorts and call
+  // Convenience forms: they derive the arguments from terms and sorts and call
   // the virtual operation of the same name.
   void toStreamCmdDeclareFunction(std::ostream& out, const Node& v) const;
   void toStreamCmdDeclareType(std::ostream& out, TypeNode type) const;

@@ -6,6 +6,7 @@
 
 #include <iosfwd>
 
+#include "expr/node.h"
 #include "proof/proof_rewrite_rule_enum.h"
 
 namespace tovra {
@@ -13,6 +14,24 @@ namespace tovra {
 /** Writes the rule's printed name ("?" past the last rule). */
 std::ostream& operator<<(std::ostream& out, ProofRewriteRule rule);
 
+namespace internal {
+
+class NodeManager;
+
+namespace rewriter {
+
+/** The integer constant that carries the rule in a proof step. */
+Node mkRewriteRuleNode(NodeManager* nm, ProofRewriteRule rule);
+
+/**
+ * Reads a rule back from a non-negative integer constant that fits 32
+ * bits; otherwise returns false and leaves rule unchanged. The number is
+ * not checked against the last rule.
+ */
+bool getRewriteRule(TNode n, ProofRewriteRule& rule);
+
+}  // namespace rewriter
+}  // namespace internal
 }  // namespace tovra
 
 #endif

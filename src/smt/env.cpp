@@ -6,6 +6,7 @@
 #include "theory/evaluator.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/rewriter.h"
+#include "theory/theory.h"
 #include "theory/trust_substitutions.h"
 #include "util/configuration.h"
 #include "util/exception.h"
@@ -181,9 +182,9 @@ Node Env::rewriteViaMethod(TNode n, MethodId idr)
               << std::endl;
 }
 
-bool Env::isFiniteType(TypeNode) const
+bool Env::isFiniteType(TypeNode tn) const
 {
-  throwNotYetSupported("the cardinality classes of types");
+  return isFiniteCardinalityClass(tn.getCardinalityClass());
 }
 
 bool Env::isFiniteCardinalityClass(CardinalityClass cc) const
@@ -197,21 +198,24 @@ bool Env::isFirstClassType(TypeNode tn) const
   {
     return d_options.strings.reFirstClass;
   }
-  throwNotYetSupported("first-class types other than regular expressions");
+  return tn.isFirstClass();
 }
 
 theory::TheoryId Env::theoryOf(TypeNode typeNode) const
 {
-  theory::TheoryId tid =
-      typeNode.getKind() == kind::TYPE_CONSTANT
-          ? theory::typeConstantToTheoryId(typeNode.getConst<TypeConstant>())
-          : theory::kindToTheoryId(typeNode.getKind());
-  return tid == theory::THEORY_BUILTIN ? d_uninterpretedSortOwner : tid;
+  return theory::Theory::theoryOf(typeNode, d_uninterpretedSortOwner);
 }
 
-theory::TheoryId Env::theoryOf(TNode) const
+theory::TheoryId Env::theoryOf(TNode node) const
 {
-  throwNotYetSupported("the theory ownership of terms");
+  theory::TheoryId tid = theory::Theory::theoryOf(
+      node, d_options.theory.theoryofMode, d_uninterpretedSortOwner);
+  // Boolean-term skolems stand for terms that UF reasons about.
+  if (tid == theory::THEORY_BOOL && isBooleanTermSkolem(node))
+  {
+    return theory::THEORY_UF;
+  }
+  return tid;
 }
 
 void Env::registerBooleanTermSkolem(const Node& k)

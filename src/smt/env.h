@@ -73,6 +73,11 @@ class Env
   smt::PfManager* getProofManager() { return d_proofManager; }
   /** Null when proofs are off. */
   ProofNodeManager* getProofNodeManager() { return d_proofNodeManager; }
+  /**
+   * Proofs through pnm (not owned) without a proof manager: for the tests
+   * of proof-producing components. Call before finishInit.
+   */
+  void setProofNodeManager(ProofNodeManager* pnm) { d_proofNodeManager = pnm; }
   /** The proof manager's logger; null without one. */
   ProofLogger* getProofLogger();
   bool isProofProducing() const;

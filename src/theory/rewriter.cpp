@@ -1,8 +1,138 @@
 #include "theory/rewriter.h"
 
+#include <array>
+#include <deque>
+#include <utility>
+
+#include "expr/attribute.h"
+#include "expr/node_builder.h"
+#include "expr/node_manager.h"
+#include "proof/conv_proof_generator.h"
+#include "proof/method_id.h"
+#include "proof/trust_id.h"
 #include "util/exception.h"
+#include "util/fatal_stream.h"
+#include "util/rational.h"
+#include "util/resource_manager.h"
 
 namespace tovra::internal::theory {
+
+namespace {
+
+/** The tag of the pre-rewrite (pre) or post-rewrite cache of a theory. */
+template <bool pre, TheoryId tid>
+struct RewriteCacheTag
+{
+};
+
+/** The cache attributes of one theory, and the operations on them. */
+template <TheoryId tid>
+struct RewriteAttibute
+{
+  using PreRewrite = expr::Attribute<RewriteCacheTag<true, tid>, Node>;
+  using PostRewrite = expr::Attribute<RewriteCacheTag<false, tid>, Node>;
+
+  /** Null when not cached; an entry holding null means n itself. */
+  template <class Attr>
+  static Node get(TNode n)
+  {
+    Node r;
+    if (!n.getNodeManager()->getAttributeManager()->hasAttribute(
+            n.getNodeValue(), Attr(), &r))
+    {
+      return Node::null();
+    }
+    return r.isNull() ? Node(n) : r;
+  }
+  template <class Attr>
+  static void set(TNode n, TNode r)
+  {
+    n.getNodeManager()->setAttribute(n, Attr(), r == n ? Node::null() : Node(r));
+  }
+
+  static Node getPreRewriteCache(TNode n) { return get<PreRewrite>(n); }
+  static Node getPostRewriteCache(TNode n) { return get<PostRewrite>(n); }
+  static void setPreRewriteCache(TNode n, TNode r) { set<PreRewrite>(n, r); }
+  static void setPostRewriteCache(TNode n, TNode r) { set<PostRewrite>(n, r); }
+};
+
+/** The cache operations of every theory, indexed by TheoryId. */
+struct CacheOps
+{
+  Node (*d_getPre)(TNode);
+  Node (*d_getPost)(TNode);
+  void (*d_setPre)(TNode, TNode);
+  void (*d_setPost)(TNode, TNode);
+};
+
+template <size_t... I>
+constexpr std::array<CacheOps, sizeof...(I)> makeCacheOps(
+    std::index_sequence<I...>)
+{
+  return {{CacheOps{
+      &RewriteAttibute<static_cast<TheoryId>(I)>::getPreRewriteCache,
+      &RewriteAttibute<static_cast<TheoryId>(I)>::getPostRewriteCache,
+      &RewriteAttibute<static_cast<TheoryId>(I)>::setPreRewriteCache,
+      &RewriteAttibute<static_cast<TheoryId>(I)>::setPostRewriteCache}...}};
+}
+
+constexpr std::array<CacheOps, THEORY_SAT_SOLVER> s_cacheOps =
+    makeCacheOps(std::make_index_sequence<THEORY_SAT_SOLVER>());
+
+const CacheOps& cacheOps(TheoryId tid)
+{
+  if (tid >= THEORY_SAT_SOLVER)
+  {
+    Unreachable() << "no rewrite cache for theory " << tid;
+  }
+  return s_cacheOps[tid];
+}
+
+/**
+ * The theory of a term for rewriting: the owner of its kind, and for an
+ * equality the owner of the sort of its sides, builtin sorts going to UF.
+ */
+TheoryId theoryOf(TNode node)
+{
+  if (node.getKind() != kind::EQUAL)
+  {
+    return kindToTheoryId(node.getKind());
+  }
+  TypeNode tn = node[0].getType();
+  TheoryId tid = tn.getKind() == kind::TYPE_CONSTANT
+                     ? typeConstantToTheoryId(tn.getConst<TypeConstant>())
+                     : kindToTheoryId(tn.getKind());
+  return tid == THEORY_BUILTIN ? THEORY_UF : tid;
+}
+
+/** One frame of the explicit stack of rewriteTo. */
+struct RewriteStackElement
+{
+  RewriteStackElement(TNode node, TheoryId tid)
+      : d_current(node),
+        d_cacheKey(node),
+        d_theory(tid),
+        d_cacheTheory(tid),
+        d_nextChild(0),
+        d_builder(node.getNodeManager())
+  {
+  }
+
+  /** The term as rewritten so far. */
+  Node d_current;
+  /** The input term, then the pre-rewritten term: the key of the caches. */
+  Node d_cacheKey;
+  /** The theory whose rewriter handles d_current. */
+  TheoryId d_theory;
+  /** The theory the frame was pushed with; its caches get the results. */
+  TheoryId d_cacheTheory;
+  /** The next child to rewrite; 0 also means not pre-rewritten yet. */
+  uint32_t d_nextChild;
+  /** The kind, the operator and the rewritten children. */
+  NodeBuilder d_builder;
+};
+
+}  // namespace
 
 Rewriter::Rewriter(NodeManager* nm)
     : d_nodeManager(nm), d_resourceManager(nullptr), d_rewriterTable()
@@ -11,14 +141,32 @@ Rewriter::Rewriter(NodeManager* nm)
 
 Rewriter::~Rewriter() {}
 
-void Rewriter::registerTheoryRewriter(TheoryId, TheoryRewriter*)
+void Rewriter::registerTheoryRewriter(TheoryId tid, TheoryRewriter* trp)
 {
-  throwNotYetSupported("registering theory rewriters");
+  AlwaysAssert(tid < THEORY_SAT_SOLVER) << "no theory " << tid;
+  if (trp == nullptr)
+  {
+    d_ownedNoOpRewriters.push_back(
+        std::make_unique<NoOpTheoryRewriter>(d_nodeManager, tid));
+    trp = d_ownedNoOpRewriters.back().get();
+  }
+  d_rewriterTable[tid] = trp;
 }
 
 TheoryRewriter* Rewriter::getTheoryRewriter(TheoryId tid) const
 {
   return tid < THEORY_SAT_SOLVER ? d_rewriterTable[tid] : nullptr;
+}
+
+TheoryRewriter* Rewriter::getRegisteredRewriter(TheoryId tid) const
+{
+  TheoryRewriter* tr = getTheoryRewriter(tid);
+  if (tr == nullptr)
+  {
+    throwNotYetSupported(std::string("rewriting of ") + toString(tid)
+                         + " terms");
+  }
+  return tr;
 }
 
 Node Rewriter::rewrite(TNode node)
@@ -27,7 +175,7 @@ Node Rewriter::rewrite(TNode node)
   {
     return node;
   }
-  throwNotYetSupported("rewriting terms with children");
+  return rewriteTo(theoryOf(node), node, nullptr);
 }
 
 Node Rewriter::extendedRewrite(TNode, bool)
@@ -35,14 +183,267 @@ Node Rewriter::extendedRewrite(TNode, bool)
   throwNotYetSupported("extended rewriting");
 }
 
-Node Rewriter::rewriteEqualityExt(TNode)
+Node Rewriter::rewriteEqualityExt(TNode node)
 {
-  throwNotYetSupported("extended equality rewriting");
+  return getRegisteredRewriter(theoryOf(node))->rewriteEqualityExt(node);
 }
 
-void Rewriter::finishInit(Env&)
+Node Rewriter::rewriteViaRule(ProofRewriteRule id, const Node& n)
 {
-  throwNotYetSupported("rewriting with proofs");
+  TheoryRewriter* tr = getTheoryRewriter(theoryOf(n));
+  return tr == nullptr ? Node::null() : tr->rewriteViaRule(id, n);
+}
+
+ProofRewriteRule Rewriter::findRule(const Node& a,
+                                    const Node& b,
+                                    TheoryRewriteCtx ctx)
+{
+  TheoryRewriter* tr = getTheoryRewriter(theoryOf(a));
+  return tr == nullptr ? ProofRewriteRule::NONE : tr->findRule(a, b, ctx);
+}
+
+TrustNode Rewriter::rewriteWithProof(TNode node, bool isExtEq)
+{
+  if (isExtEq)
+  {
+    return getRegisteredRewriter(theoryOf(node))
+        ->rewriteEqualityExtWithProof(node);
+  }
+  Node ret = rewriteTo(theoryOf(node), node, d_rewriteProofGenerator.get());
+  return TrustNode::mkTrustRewrite(node, ret, d_rewriteProofGenerator.get());
+}
+
+void Rewriter::finishInit(Env& env)
+{
+  if (d_rewriteProofGenerator == nullptr)
+  {
+    d_rewriteProofGenerator =
+        std::make_unique<TConvProofGenerator>(env,
+                                              nullptr,
+                                              TConvPolicy::FIXPOINT,
+                                              TConvCachePolicy::STATIC,
+                                              "Rewriter::TConvProofGenerator",
+                                              nullptr,
+                                              false);
+  }
+}
+
+bool Rewriter::hasRewrittenWithProofs(TNode n) const
+{
+  return d_provenRewrites.find(n.getId()) != d_provenRewrites.end();
+}
+
+Node Rewriter::rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg)
+{
+  // With proofs, only entries computed with proofs may be used.
+  auto usable = [this, tcpg](TNode n) {
+    return tcpg == nullptr || hasRewrittenWithProofs(n);
+  };
+  Node cached = getPostRewriteCache(tid, node);
+  if (!cached.isNull() && usable(node))
+  {
+    return cached;
+  }
+  // A deque keeps the frames in place while it grows.
+  std::deque<RewriteStackElement> stack;
+  stack.emplace_back(node, tid);
+  for (;;)
+  {
+    if (d_resourceManager != nullptr)
+    {
+      d_resourceManager->spendResource(Resource::RewriteStep);
+    }
+    RewriteStackElement& rse = stack.back();
+    if (rse.d_nextChild == 0)
+    {
+      Node cachedPre = getPreRewriteCache(rse.d_theory, rse.d_current);
+      if (!cachedPre.isNull() && usable(rse.d_current))
+      {
+        rse.d_current = cachedPre;
+        rse.d_theory = theoryOf(cachedPre);
+      }
+      else
+      {
+        for (;;)
+        {
+          Kind k = rse.d_current.getKind();
+          RewriteResponse response =
+              preRewrite(rse.d_theory, rse.d_current, tcpg);
+          rse.d_current = response.d_node;
+          rse.d_theory = theoryOf(rse.d_current);
+          if ((response.d_status == RewriteStatus::DONE
+               && rse.d_current.getKind() == k)
+              || rse.d_current.getNumChildren() == 0)
+          {
+            break;
+          }
+        }
+        setPreRewriteCache(rse.d_cacheTheory, rse.d_cacheKey, rse.d_current);
+      }
+    }
+    rse.d_cacheKey = rse.d_current;
+    Node cachedPost = getPostRewriteCache(rse.d_theory, rse.d_current);
+    bool done = false;
+    if (!cachedPost.isNull() && usable(rse.d_current))
+    {
+      rse.d_current = cachedPost;
+      rse.d_theory = theoryOf(cachedPost);
+      done = true;
+    }
+    if (!done)
+    {
+      uint32_t ci = rse.d_nextChild++;
+      uint32_t nc = rse.d_current.getNumChildren();
+      if (ci == 0 && nc > 0)
+      {
+        rse.d_builder << rse.d_current.getKind();
+        if (rse.d_current.getMetaKind() == kind::metakind::PARAMETERIZED)
+        {
+          // The operator is copied, not rewritten.
+          rse.d_builder << rse.d_current.getOperator();
+        }
+      }
+      if (ci < nc)
+      {
+        Node child = rse.d_current[ci];
+        TheoryId ctid = theoryOf(child);
+        stack.emplace_back(child, ctid);
+        continue;
+      }
+      if (nc > 0)
+      {
+        rse.d_current = rse.d_builder.constructNode();
+        rse.d_theory = theoryOf(rse.d_current);
+      }
+      for (;;)
+      {
+        Kind k = rse.d_current.getKind();
+        RewriteResponse response =
+            postRewrite(rse.d_theory, rse.d_current, tcpg);
+        TheoryId ntid = theoryOf(response.d_node);
+        if (ntid != rse.d_theory
+            || response.d_status == RewriteStatus::AGAIN_FULL)
+        {
+          // Only a change of theory or a full rewrite nests a call.
+          rse.d_current = rewriteTo(ntid, response.d_node, tcpg);
+          break;
+        }
+        rse.d_current = response.d_node;
+        if ((response.d_status == RewriteStatus::DONE
+             && rse.d_current.getKind() == k)
+            || rse.d_current.getNumChildren() == 0)
+        {
+          break;
+        }
+      }
+      if (tcpg != nullptr)
+      {
+        d_provenRewrites.insert(rse.d_cacheKey.getId());
+        // A result once cached is never replaced by a different one
+        // computed with proofs: the difference is a trusted step.
+        if (!cachedPost.isNull() && cachedPost != rse.d_current)
+        {
+          Node eq = rse.d_current.eqNode(cachedPost);
+          tcpg->addRewriteStep(
+              rse.d_current,
+              cachedPost,
+              ProofRule::TRUST,
+              {},
+              {mkTrustId(d_nodeManager, TrustId::REWRITE_NO_ELABORATE), eq},
+              false);
+          rse.d_current = cachedPost;
+        }
+      }
+      setPostRewriteCache(rse.d_cacheTheory, rse.d_cacheKey, rse.d_current);
+    }
+    if (stack.size() == 1)
+    {
+      return rse.d_current;
+    }
+    Node result = rse.d_current;
+    stack.pop_back();
+    stack.back().d_builder << result;
+  }
+}
+
+RewriteResponse Rewriter::preRewrite(TheoryId tid,
+                                     TNode n,
+                                     TConvProofGenerator* tcpg)
+{
+  TheoryRewriter* tr = getRegisteredRewriter(tid);
+  if (tcpg == nullptr)
+  {
+    return tr->preRewrite(n);
+  }
+  return processTrustRewriteResponse(
+      tid, tr->preRewriteWithProof(n), true, tcpg);
+}
+
+RewriteResponse Rewriter::postRewrite(TheoryId tid,
+                                      TNode n,
+                                      TConvProofGenerator* tcpg)
+{
+  TheoryRewriter* tr = getRegisteredRewriter(tid);
+  if (tcpg == nullptr)
+  {
+    return tr->postRewrite(n);
+  }
+  return processTrustRewriteResponse(
+      tid, tr->postRewriteWithProof(n), false, tcpg);
+}
+
+RewriteResponse Rewriter::processTrustRewriteResponse(
+    TheoryId tid,
+    const TrustRewriteResponse& tresponse,
+    bool isPre,
+    TConvProofGenerator* tcpg)
+{
+  const TrustNode& trn = tresponse.d_node;
+  Node proven = trn.getProven();
+  if (proven[0] != proven[1])
+  {
+    ProofGenerator* pg = trn.getGenerator();
+    if (pg != nullptr)
+    {
+      tcpg->addRewriteStep(
+          proven[0], proven[1], pg, isPre, TrustId::NONE, false, 0);
+    }
+    else
+    {
+      MethodId mid = isPre ? MethodId::RW_REWRITE_THEORY_PRE
+                           : MethodId::RW_REWRITE_THEORY_POST;
+      // The theory travels as the integer constant of its identifier.
+      Node tidn = d_nodeManager->mkConstInt(Rational(static_cast<uint32_t>(tid)));
+      tcpg->addRewriteStep(proven[0],
+                           proven[1],
+                           ProofRule::TRUST_THEORY_REWRITE,
+                           {},
+                           {proven, tidn, mkMethodId(d_nodeManager, mid)},
+                           isPre,
+                           0);
+    }
+  }
+  return RewriteResponse(tresponse.d_status, trn.getNode());
+}
+
+Node Rewriter::getPreRewriteCache(TheoryId tid, TNode n)
+{
+  return cacheOps(tid).d_getPre(n);
+}
+
+Node Rewriter::getPostRewriteCache(TheoryId tid, TNode n)
+{
+  return cacheOps(tid).d_getPost(n);
+}
+
+void Rewriter::setPreRewriteCache(TheoryId tid, TNode n, TNode r)
+{
+  cacheOps(tid).d_setPre(n, r);
+}
+
+void Rewriter::setPostRewriteCache(TheoryId tid, TNode n, TNode r)
+{
+  cacheOps(tid).d_setPost(n, r);
 }
 
 }  // namespace tovra::internal::theory

@@ -5,23 +5,30 @@
 #ifndef TOVRA__THEORY__REWRITER_H
 #define TOVRA__THEORY__REWRITER_H
 
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
 #include "expr/node.h"
+#include "proof/proof_rewrite_rule.h"
+#include "proof/trust_node.h"
 #include "theory/theory_id.h"
+#include "theory/theory_rewriter.h"
 
 namespace tovra::internal {
 
 class Env;
 class NodeManager;
 class ResourceManager;
+class TConvProofGenerator;
 
 namespace theory {
 
-class TheoryRewriter;
-
 /**
- * Only terms without children are rewritten so far; the theory rewriters
- * are not built yet, and every operation that needs them throws
- * LogicException "... is not yet supported".
+ * The rewriter knows no theory: a term of a theory that registered no
+ * rewriter is refused with LogicException "rewriting of <theory> terms is
+ * not yet supported". Termination is the theory rewriters' obligation.
  */
 class Rewriter
 {
@@ -34,7 +41,10 @@ class Rewriter
   /** Each rewrite step is then charged to rm as a RewriteStep. */
   void setResourceManager(ResourceManager* rm) { d_resourceManager = rm; }
 
-  /** Registers the rewriter of a theory; null stands for a disabled one. */
+  /**
+   * Registers the rewriter of a theory (not owned), replacing an earlier
+   * one; null stands for a disabled theory, whose terms are refused.
+   */
   void registerTheoryRewriter(TheoryId tid, TheoryRewriter* trp);
   /** The registered rewriter of the theory; null when there is none. */
   TheoryRewriter* getTheoryRewriter(TheoryId tid) const;
@@ -45,14 +55,63 @@ class Rewriter
   Node extendedRewrite(TNode node, bool aggr);
   /** The extended equality rewrite of the theory owning node. */
   Node rewriteEqualityExt(TNode node);
+  /** One proof rewrite rule applied by the owning theory; null when none. */
+  Node rewriteViaRule(ProofRewriteRule id, const Node& n);
+  /** A rule of the owning theory that turns a into b; NONE when none. */
+  ProofRewriteRule findRule(const Node& a,
+                            const Node& b,
+                            TheoryRewriteCtx ctx);
 
+  /**
+   * The rewrite of node as a trusted rewrite whose generator proves it;
+   * without finishInit the trusted rewrite has no generator. With isExtEq,
+   * the extended equality rewrite (null when it changes nothing).
+   */
+  TrustNode rewriteWithProof(TNode node, bool isExtEq = false);
   /** Prepares rewriting with proofs; called once proofs are known. */
   void finishInit(Env& env);
+  /** Whether the rewrite of n was computed with proofs. */
+  bool hasRewrittenWithProofs(TNode n) const;
 
  private:
+  /**
+   * The rewrite of node starting in theory tid, with an explicit stack as
+   * deep as the term. With tcpg, each step is recorded there and only
+   * cache entries computed with proofs are used.
+   */
+  Node rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg);
+  RewriteResponse preRewrite(TheoryId tid,
+                             TNode n,
+                             TConvProofGenerator* tcpg);
+  RewriteResponse postRewrite(TheoryId tid,
+                              TNode n,
+                              TConvProofGenerator* tcpg);
+  /** Records one step of theory tid in tcpg; answers the step's result. */
+  RewriteResponse processTrustRewriteResponse(
+      TheoryId tid,
+      const TrustRewriteResponse& tresponse,
+      bool isPre,
+      TConvProofGenerator* tcpg);
+  /** The rewriter of tid; throws when the theory registered none. */
+  TheoryRewriter* getRegisteredRewriter(TheoryId tid) const;
+
+  /** The cached rewrite of n in theory tid, or null when not cached. */
+  static Node getPreRewriteCache(TheoryId tid, TNode n);
+  static Node getPostRewriteCache(TheoryId tid, TNode n);
+  static void setPreRewriteCache(TheoryId tid, TNode n, TNode r);
+  static void setPostRewriteCache(TheoryId tid, TNode n, TNode r);
+
   NodeManager* d_nodeManager;
   ResourceManager* d_resourceManager;
   TheoryRewriter* d_rewriterTable[THEORY_SAT_SOLVER];
+  std::vector<std::unique_ptr<NoOpTheoryRewriter>> d_ownedNoOpRewriters;
+  std::unique_ptr<TConvProofGenerator> d_rewriteProofGenerator;
+  /**
+   * The ids of the terms whose rewrite was computed with proofs. Ids, not
+   * nodes: membership keeps no term alive, and ids are never reused, so a
+   * reclaimed term is never mistaken for a later one.
+   */
+  std::unordered_set<uint64_t> d_provenRewrites;
 };
 
 }  // namespace theory

@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "context/cdhashmap.h"
 #include "context/context.h"
 #include "expr/node.h"
 
@@ -20,8 +21,9 @@ namespace theory {
 class Rewriter;
 
 /**
- * Only construction is built so far: every other operation throws
- * LogicException "... is not yet supported".
+ * The table must stay acyclic (no key occurs in its own replacement,
+ * directly or through other entries): apply relies on it to terminate.
+ * Every kind is traversed alike, binders included.
  */
 class SubstitutionMap
 {
@@ -39,19 +41,26 @@ class SubstitutionMap
    * shortens chains of substitutions in the table as they are applied.
    */
   SubstitutionMap(context::Context* context, bool compress);
+  ~SubstitutionMap();
+  SubstitutionMap(const SubstitutionMap&) = delete;
+  SubstitutionMap& operator=(const SubstitutionMap&) = delete;
 
-  /** Replaces x by t; invalidateCache drops the results cached so far. */
+  /**
+   * Replaces x by t; invalidateCache drops the results cached so far,
+   * otherwise they are kept (callers make sure none contains x).
+   */
   void addSubstitution(TNode x, TNode t, bool invalidateCache);
   /** Adds every substitution of subMap, in the order it was added there. */
   void addSubstitutions(SubstitutionMap& subMap, bool invalidateCache);
-  /** Makes x stand for itself again. */
+  /** Makes x stand for itself again; its entry stays in the table. */
   void eraseSubstitution(TNode x, bool invalidateCache);
   bool hasSubstitution(TNode x) const;
   std::unordered_map<Node, Node> getSubstitutions() const;
 
   /**
    * t with every substitution applied until none applies, then rewritten
-   * by r when given. The keys used are added to tracker when given.
+   * by r when given. The keys used for newly cached results are added to
+   * tracker when given.
    */
   Node apply(TNode t,
              Rewriter* r,
@@ -65,9 +74,34 @@ class SubstitutionMap
   std::string toString() const;
 
  private:
+  using NodeMap = context::CDHashMap<Node, Node>;
+  using NodeCache = std::unordered_map<Node, Node>;
+
+  /** Marks the cache stale on every pop of the map's context. */
+  class CacheInvalidator : public context::ContextNotifyObj
+  {
+   public:
+    CacheInvalidator(context::Context* context, bool& cacheInvalidated);
+
+   protected:
+    void contextNotifyPop() override;
+
+   private:
+    bool& d_cacheInvalidated;
+  };
+
+  /** The traversal of apply over an explicit stack, filling cache. */
+  Node internalSubstitute(TNode t,
+                          NodeCache& cache,
+                          std::set<TNode>* tracker,
+                          const ShouldTraverseCallback* stc);
+
   context::Context d_privateContext;
-  context::Context* d_context;
+  NodeMap d_substitutions;
+  NodeCache d_substitutionCache;
+  bool d_cacheInvalidated;
   bool d_compress;
+  CacheInvalidator d_cacheInvalidator;
 };
 
 }  // namespace theory

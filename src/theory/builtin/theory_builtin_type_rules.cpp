@@ -2,10 +2,9 @@
 
 #include <ostream>
 
+#include "expr/generic_op.h"
 #include "expr/node_manager.h"
 #include "expr/uninterpreted_sort_value.h"
-#include "options/io_utils.h"
-#include "util/exception.h"
 
 namespace tovra::internal::theory::builtin {
 
@@ -123,13 +122,19 @@ TypeNode ApplyIndexedSymbolicTypeRule::preComputeType(NodeManager*, TNode)
   return TypeNode::null();
 }
 
-TypeNode ApplyIndexedSymbolicTypeRule::computeType(NodeManager*,
-                                                   TNode,
+TypeNode ApplyIndexedSymbolicTypeRule::computeType(NodeManager* nm,
+                                                   TNode n,
                                                    bool,
                                                    std::ostream*)
 {
-  // Needs the conversion of a symbolic application to its concrete form.
-  throwNotYetSupported("type checking of APPLY_INDEXED_SYMBOLIC");
+  Node app = n;
+  Node concrete = GenericOp::getConcreteApp(app);
+  if (concrete == app)
+  {
+    // Indices that are not numbers leave the application abstract.
+    return nm->mkAbstractType(kind::ABSTRACT_TYPE);
+  }
+  return NodeManager::getType(concrete);
 }
 
 TypeNode TypeOfTypeRule::preComputeType(NodeManager*, TNode)

@@ -63,9 +63,15 @@ TypeNode UfTypeRule::computeType(NodeManager* nm,
                        "argument "
                     << "type:\n"
                     << "argument:  " << n[i] << "\n"
-                    << "has type:  " << argType << "\n"
-                    << "not type: " << expected << "\n"
-                    << "in term : " << n;
+                    << "has type:  ";
+          {
+            // The types in full, whatever the stream's settings.
+            options::ioutils::Scope scope(*errOut);
+            options::ioutils::applyDagThresh(*errOut, 0);
+            (*errOut) << argType << "\n"
+                      << "not type: " << expected << "\n";
+          }
+          (*errOut) << "in term : " << n;
         }
         return TypeNode::null();
       }

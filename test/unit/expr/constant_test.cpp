@@ -128,7 +128,7 @@ TEST_F(ConstantTest, DeletingAStoreAllReleasesItsParts)
   {
     Node c = d_nm.mkConst(ArrayStoreAll(arr, zero));
     EXPECT_EQ(zero.getNodeValue()->getRefCount(), rc + 1);
-    EXPECT_EQ(str(c), "__array_store_all__((Array Int Int), 0)");
+    EXPECT_EQ(str(c), "((as const (Array Int Int)) 0)");
   }
   d_nm.reclaimZombies();
   EXPECT_EQ(zero.getNodeValue()->getRefCount(), rc);

@@ -13,6 +13,7 @@
 #include "proof/proof_node.h"
 #include "proof/proof_node_manager.h"
 #include "proof/proof_rule_checker.h"
+#include "smt/env.h"
 #include "theory/rewriter.h"
 #include "util/statistics_registry.h"
 
@@ -20,7 +21,12 @@ namespace tovra::internal::test {
 
 /**
  * Checks a few rules by their usual meaning: REFL, SYMM, TRANS, SCOPE,
- * AND_INTRO and TRUST; MACRO_SR_PRED_INTRO proves its argument, and CONTRA
+ * AND_INTRO, EQ_RESOLVE and TRUST, and SPLIT when a test registers it for
+ * that rule; MACRO_SR_PRED_INTRO proves its
+ * argument, THEORY_REWRITE and TRUST_THEORY_REWRITE the equality among
+ * their arguments, MACRO_SR_EQ_INTRO proves its term equal to the term
+ * with the premises' equalities substituted once, MACRO_SR_PRED_TRANSFORM
+ * accepts only a target equal to its premise up to symmetry, and CONTRA
  * is refused whatever its premises.
  */
 class TestRuleChecker : public ProofRuleChecker
@@ -37,6 +43,11 @@ class TestRuleChecker : public ProofRuleChecker
                         ProofRule::AND_INTRO,
                         ProofRule::TRUST,
                         ProofRule::MACRO_SR_PRED_INTRO,
+                        ProofRule::EQ_RESOLVE,
+                        ProofRule::THEORY_REWRITE,
+                        ProofRule::TRUST_THEORY_REWRITE,
+                        ProofRule::MACRO_SR_EQ_INTRO,
+                        ProofRule::MACRO_SR_PRED_TRANSFORM,
                         ProofRule::CONTRA})
     {
       pc->registerChecker(r, this);
@@ -97,6 +108,42 @@ class TestRuleChecker : public ProofRuleChecker
       case ProofRule::AND_INTRO: return nodeManager()->mkAnd(children);
       case ProofRule::TRUST: return args[1];
       case ProofRule::MACRO_SR_PRED_INTRO: return args[0];
+      case ProofRule::EQ_RESOLVE:
+        return children[1].getKind() == kind::EQUAL
+                       && children[1][0] == children[0]
+                   ? children[1][1]
+                   : Node::null();
+      case ProofRule::SPLIT: return args[0].orNode(args[0].notNode());
+      case ProofRule::THEORY_REWRITE: return args[1];
+      case ProofRule::TRUST_THEORY_REWRITE: return args[0];
+      case ProofRule::MACRO_SR_EQ_INTRO:
+      {
+        std::vector<Node> from;
+        std::vector<Node> to;
+        for (const Node& c : children)
+        {
+          std::vector<Node> eqs = c.getKind() == kind::AND
+                                      ? std::vector<Node>(c.begin(), c.end())
+                                      : std::vector<Node>{c};
+          for (const Node& eq : eqs)
+          {
+            from.push_back(eq[0]);
+            to.push_back(eq[1]);
+          }
+        }
+        return args[0].eqNode(args[0].substitute(
+            from.begin(), from.end(), to.begin(), to.end()));
+      }
+      case ProofRule::MACRO_SR_PRED_TRANSFORM:
+      {
+        Node src = children[0];
+        Node tgt = args[0];
+        bool same = src == tgt
+                    || (src.getKind() == kind::EQUAL
+                        && tgt.getKind() == kind::EQUAL && src[0] == tgt[1]
+                        && src[1] == tgt[0]);
+        return same ? tgt : Node::null();
+      }
       default: return Node::null();
     }
   }
@@ -144,6 +191,18 @@ class ProofTest : public ::testing::Test
   Node d_z = d_nm.mkVar("z", d_u);
   Node d_true = d_nm.mkConst(true);
   Node d_false = d_nm.mkConst(false);
+};
+
+/** ProofTest with an environment whose proofs go through d_pnm. */
+class ProofEnvTest : public ProofTest
+{
+ protected:
+  ProofEnvTest() : d_env(&d_nm, nullptr)
+  {
+    d_env.setProofNodeManager(d_pnm.get());
+  }
+
+  Env d_env;
 };
 
 }  // namespace tovra::internal::test

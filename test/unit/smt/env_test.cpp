@@ -263,6 +263,11 @@ TEST_F(EnvTest, TypeQuestions)
       env.isFiniteCardinalityClass(CardinalityClass::INTERPRETED_FINITE));
   EXPECT_FALSE(env.isFiniteCardinalityClass(CardinalityClass::INFINITE));
   EXPECT_FALSE(env.isFirstClassType(d_nm.regExpType()));
+  EXPECT_TRUE(env.isFirstClassType(d_nm.integerType()));
+  EXPECT_FALSE(env.isFirstClassType(d_nm.sExprType()));
+  EXPECT_TRUE(env.isFiniteType(d_nm.booleanType()));
+  EXPECT_FALSE(env.isFiniteType(d_nm.integerType()));
+  EXPECT_FALSE(env.isFiniteType(d_nm.mkSort("U")));
 
   Options opts;
   options::set(opts, "finite-model-find", "true");
@@ -273,6 +278,7 @@ TEST_F(EnvTest, TypeQuestions)
   EXPECT_TRUE(fmf.isFiniteCardinalityClass(CardinalityClass::INTERPRETED_ONE));
   EXPECT_FALSE(fmf.isFiniteCardinalityClass(CardinalityClass::UNKNOWN));
   EXPECT_TRUE(fmf.isFirstClassType(d_nm.regExpType()));
+  EXPECT_TRUE(fmf.isFiniteType(d_nm.mkSort("U")));
 }
 
 TEST_F(EnvTest, TheoryOfTypes)
@@ -358,11 +364,10 @@ TEST_F(EnvTest, NotYetBuiltQuestionsRefuse)
 {
   Env env(&d_nm, nullptr);
   Node x = d_nm.mkVar("x", d_nm.integerType());
-  EXPECT_THROW(env.theoryOf(TNode(x)), LogicException);
   EXPECT_THROW(env.getSharableFormula(x), LogicException);
-  EXPECT_THROW(env.isFiniteType(d_nm.integerType()), LogicException);
-  EXPECT_THROW(env.isFirstClassType(d_nm.integerType()), LogicException);
-  EXPECT_THROW(env.evaluate(x, {x}, {x}, true), LogicException);
+  Node one = d_nm.mkConstInt(Rational(1));
+  EXPECT_THROW(env.evaluate(d_nm.mkNode(kind::ADD, x, x), {x}, {one}, false),
+               LogicException);
 }
 
 }  // namespace

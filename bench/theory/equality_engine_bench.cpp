@@ -1,0 +1,121 @@
+// The equality engine's hot path: a chain a_0 = a_1, ..., a_{n-1} = a_n of
+// uninterpreted constants, after which f(a_0) = f(a_n) holds by
+// congruence, asserted in a context level and popped again, over and over.
+// Merges per second and the cost of the pop are measured apart.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "context/context.h"
+#include "expr/node_manager.h"
+#include "smt/env.h"
+#include "theory/uf/equality_engine.h"
+
+namespace tovra::internal::theory::eq {
+namespace {
+
+class Chain
+{
+ public:
+  /** With registered, the chain's terms are added at level 0 once. */
+  Chain(size_t length, bool registered)
+      : d_env(&d_nm, nullptr), d_ee(d_env, d_env.getContext(), "bench", true)
+  {
+    d_ee.addFunctionKind(kind::APPLY_UF);
+    TypeNode u = d_nm.mkSort("U");
+    Node f = d_nm.mkVar("f", d_nm.mkFunctionType({u}, u));
+    for (size_t i = 0; i <= length; ++i)
+    {
+      d_constants.push_back(d_nm.mkVar(u));
+    }
+    for (size_t i = 0; i < length; ++i)
+    {
+      d_equalities.push_back(d_constants[i].eqNode(d_constants[i + 1]));
+    }
+    d_first = d_nm.mkNode(kind::APPLY_UF, {f, d_constants.front()});
+    d_last = d_nm.mkNode(kind::APPLY_UF, {f, d_constants.back()});
+    if (registered)
+    {
+      for (const Node& c : d_constants)
+      {
+        d_ee.addTermInternal(c);
+      }
+      d_ee.addTermInternal(d_first);
+      d_ee.addTermInternal(d_last);
+    }
+  }
+
+  /** Opens a level and asserts the chain; false when congruence failed. */
+  bool assertChain()
+  {
+    d_env.getContext()->push();
+    d_ee.addTermInternal(d_first);
+    d_ee.addTermInternal(d_last);
+    for (const Node& eq : d_equalities)
+    {
+      d_ee.assertEquality(eq, true, eq);
+    }
+    return d_ee.areEqual(d_first, d_last);
+  }
+
+  void pop() { d_env.getContext()->pop(); }
+
+ private:
+  NodeManager d_nm;
+  Env d_env;
+  EqualityEngine d_ee;
+  std::vector<Node> d_constants;
+  std::vector<Node> d_equalities;
+  Node d_first;
+  Node d_last;
+};
+
+constexpr size_t s_length = 1000000;
+
+void setCounters(benchmark::State& state)
+{
+  state.counters["merges"] =
+      benchmark::Counter(static_cast<double>(s_length),
+                         benchmark::Counter::kIsIterationInvariantRate);
+}
+
+/** Asserting the chain, terms registered beforehand; the pop untimed. */
+void BM_ChainAssert(benchmark::State& state)
+{
+  Chain chain(s_length, state.range(0) != 0);
+  for (auto _ : state)
+  {
+    if (!chain.assertChain())
+    {
+      state.SkipWithError("f(a_0) and f(a_n) are not equal");
+      break;
+    }
+    state.PauseTiming();
+    chain.pop();
+    state.ResumeTiming();
+  }
+  setCounters(state);
+}
+
+/** Popping the level of the chain; the assertion untimed. */
+void BM_ChainPop(benchmark::State& state)
+{
+  Chain chain(s_length, state.range(0) != 0);
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    chain.assertChain();
+    state.ResumeTiming();
+    chain.pop();
+  }
+  setCounters(state);
+}
+
+// Argument 1: terms registered at level 0; 0: registered in the level too,
+// so that the pop also removes them.
+BENCHMARK(BM_ChainAssert)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChainPop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tovra::internal::theory::eq

@@ -1,0 +1,260 @@
+// Explanations of the equality engine: the asserted literals behind each
+// fact, their order, minimality, the proof trees, and a check that the
+// literals really imply the fact.
+#include <random>
+
+#include "equality_engine_fixture.h"
+#include "theory/uf/eq_proof.h"
+
+namespace tovra::internal::theory::eq {
+namespace {
+
+using Lits = std::vector<TNode>;
+
+TEST_F(EqualityEngineTest, TransitivityChain)
+{
+  makeEngine();
+  assertEq(d_a, d_b);
+  assertEq(d_b, d_c);
+  // From the c end towards a.
+  EXPECT_EQ(explain(d_a, d_c), (Lits{eq(d_b, d_c), eq(d_a, d_b)}));
+  EXPECT_EQ(explain(d_a, d_a), Lits{});
+
+  EqProof pf;
+  Lits lits;
+  d_ee->explainEquality(d_a, d_c, true, lits, &pf);
+  EXPECT_EQ(pf.d_id, REASON_TRANSITIVITY);
+  EXPECT_EQ(pf.d_node, eq(d_a, d_c));
+  ASSERT_EQ(pf.d_children.size(), 2u);
+  EXPECT_EQ(pf.d_children[0]->d_id, REASON_PURE_EQUALITY);
+  EXPECT_EQ(pf.d_children[0]->d_node, eq(d_c, d_b));
+  EXPECT_EQ(pf.d_children[1]->d_node, eq(d_b, d_a));
+
+  EqProof refl;
+  lits.clear();
+  d_ee->explainEquality(d_a, d_a, true, lits, &refl);
+  EXPECT_EQ(refl.d_id, REASON_REFLEXIVITY);
+  EXPECT_EQ(refl.d_node, eq(d_a, d_a));
+  EXPECT_TRUE(lits.empty());
+}
+
+TEST_F(EqualityEngineTest, OnlyThePathIsExplained)
+{
+  makeEngine();
+  // A star around a, with a chain hanging off it.
+  assertEq(d_a, d_b);
+  assertEq(d_a, d_c);
+  assertEq(d_a, d_d);
+  assertEq(d_d, d_e);
+  EXPECT_EQ(explain(d_b, d_c), (Lits{eq(d_a, d_c), eq(d_a, d_b)}));
+  EXPECT_EQ(explain(d_e, d_b),
+            (Lits{eq(d_a, d_b), eq(d_a, d_d), eq(d_d, d_e)}));
+}
+
+TEST_F(EqualityEngineTest, CongruenceOfSeveralArguments)
+{
+  makeEngine();
+  Node gab = g(d_a, d_b);
+  Node gcd = g(d_c, d_d);
+  d_ee->addTermInternal(gab);
+  d_ee->addTermInternal(gcd);
+  assertEq(d_a, d_c);
+  assertEq(d_b, d_d);
+  // Function parts first, then the arguments.
+  EXPECT_EQ(explain(gab, gcd), (Lits{eq(d_a, d_c), eq(d_b, d_d)}));
+
+  Node fa = f(d_a);
+  Node fc = f(d_c);
+  d_ee->addTermInternal(fa);
+  d_ee->addTermInternal(fc);
+  EqProof pf;
+  Lits lits;
+  d_ee->explainEquality(fa, fc, true, lits, &pf);
+  EXPECT_EQ(lits, Lits{eq(d_a, d_c)});
+  EXPECT_EQ(pf.d_id, REASON_CONGRUENCE);
+  EXPECT_EQ(pf.d_node, eq(fa, fc));
+  ASSERT_EQ(pf.d_children.size(), 2u);
+  // The function symbol is an internal operator: no equality of its own.
+  EXPECT_EQ(pf.d_children[0]->d_id, REASON_REFLEXIVITY);
+  EXPECT_TRUE(pf.d_children[0]->d_node.isNull());
+  EXPECT_EQ(pf.d_children[1]->d_id, REASON_PURE_EQUALITY);
+  EXPECT_EQ(pf.d_children[1]->d_node, eq(d_c, d_a));
+}
+
+TEST_F(EqualityEngineTest, Predicates)
+{
+  makeEngine();
+  Node pa = p(d_a);
+  Node pb = p(d_b);
+  assertPred(pa, false);
+  Lits lits;
+  EqProof pf;
+  d_ee->explainPredicate(pa, false, lits, &pf);
+  EXPECT_EQ(lits, Lits{pa.notNode()});
+  EXPECT_EQ(pf.d_id, REASON_PURE_EQUALITY);
+  EXPECT_EQ(pf.d_node, eq(d_false, pa));
+
+  // A caller's own reason kind concludes the literal itself.
+  assertPred(pb, false, REASON_USER_START);
+  EqProof own;
+  lits.clear();
+  d_ee->explainPredicate(pb, false, lits, &own);
+  EXPECT_EQ(lits, Lits{pb.notNode()});
+  EXPECT_EQ(own.d_id, REASON_USER_START);
+  EXPECT_EQ(own.d_node, pb.notNode());
+}
+
+TEST_F(EqualityEngineTest, EqualityTermTrueByReflexivity)
+{
+  makeEngine();
+  Node e = eq(d_a, d_b);
+  d_ee->addTermInternal(e);
+  assertEq(d_a, d_b);
+  ASSERT_TRUE(d_ee->areEqual(e, d_true));
+  Lits lits;
+  EqProof pf;
+  d_ee->explainPredicate(e, true, lits, &pf);
+  EXPECT_EQ(lits, Lits{e});
+  // The reflexivity step gives way to the proof of its sides' equality.
+  EXPECT_EQ(pf.d_id, REASON_PURE_EQUALITY);
+  EXPECT_EQ(pf.d_node, eq(d_b, d_a));
+}
+
+TEST_F(EqualityEngineTest, ExplainLiterals)
+{
+  makeEngine();
+  assertEq(d_a, d_b);
+  assertEq(d_b, d_c);
+  assertDiseq(d_c, d_d);
+  Lits lits;
+  d_ee->explainLit(eq(d_a, d_a), lits);
+  EXPECT_TRUE(lits.empty());
+  EXPECT_EQ(d_ee->mkExplainLit(eq(d_a, d_a)), d_true);
+  EXPECT_EQ(d_ee->mkExplainLit(eq(d_a, d_b)), eq(d_a, d_b));
+  EXPECT_EQ(d_ee->mkExplainLit(eq(d_a, d_c)),
+            d_nm.mkNode(kind::AND, eq(d_b, d_c), eq(d_a, d_b)));
+  // No literal twice, the first occurrence keeps its place.
+  d_ee->explainLit(eq(d_a, d_c), lits);
+  d_ee->explainLit(eq(d_b, d_c), lits);
+  EXPECT_EQ(lits, (Lits{eq(d_b, d_c), eq(d_a, d_b)}));
+  // A disequality through its stored reasons: a = c, c != d.
+  lits.clear();
+  d_ee->explainLit(eq(d_a, d_d).notNode(), lits);
+  EXPECT_EQ(lits, (Lits{eq(d_b, d_c), eq(d_a, d_b), eq(d_c, d_d).notNode()}));
+}
+
+TEST_F(EqualityEngineTest, DistinctConstants)
+{
+  makeEngine();
+  d_ee->addTermInternal(d_c1);
+  d_ee->addTermInternal(d_c2);
+  ASSERT_TRUE(d_ee->areDisequal(d_c1, d_c2, true));
+  EqProof pf;
+  Lits lits;
+  d_ee->explainEquality(d_c1, d_c2, false, lits, &pf);
+  EXPECT_TRUE(lits.empty());
+  EXPECT_EQ(pf.d_id, REASON_THEORY_CONSTANTS);
+  EXPECT_EQ(pf.d_node, eq(d_c1, d_c2).notNode());
+  EXPECT_TRUE(pf.d_children.empty());
+
+  // A term equal to a constant, disequal to another constant.
+  assertEq(d_a, d_c1);
+  ASSERT_TRUE(d_ee->areDisequal(d_a, d_c2, true));
+  EqProof pf2;
+  d_ee->explainEquality(d_a, d_c2, false, lits, &pf2);
+  EXPECT_EQ(lits, Lits{eq(d_a, d_c1)});
+  ASSERT_EQ(pf2.d_children.size(), 2u);
+  EXPECT_EQ(pf2.d_children[0]->d_node, eq(d_c1, d_a));
+  EXPECT_EQ(pf2.d_children[1]->d_id, REASON_THEORY_CONSTANTS);
+  EXPECT_EQ(pf2.d_children[1]->d_node, eq(eq(d_c2, d_c1), d_false));
+}
+
+TEST_F(EqualityEngineTest, DeepTermsNeedNoDeepStack)
+{
+  // No recording listener: it would print every deep term.
+  d_ee = std::make_unique<EqualityEngine>(*d_env, context(), "ee", true);
+  d_ee->addFunctionKind(kind::APPLY_UF);
+  constexpr int depth = 100000;
+  Node fa = d_a;
+  Node fb = d_b;
+  for (int i = 0; i < depth; ++i)
+  {
+    fa = f(fa);
+    fb = f(fb);
+  }
+  d_ee->addTermInternal(fa);
+  d_ee->addTermInternal(fb);
+  assertEq(d_a, d_b);
+  ASSERT_TRUE(d_ee->areEqual(fa, fb));
+  EqProof pf;
+  Lits lits;
+  d_ee->explainEquality(fa, fb, true, lits, &pf);
+  EXPECT_EQ(lits, Lits{eq(d_a, d_b)});
+  EXPECT_EQ(pf.d_id, REASON_CONGRUENCE);
+  EXPECT_EQ(pf.d_node, eq(fa, fb));
+}
+
+TEST_F(EqualityEngineTest, ExplanationsImplyTheirFacts)
+{
+  makeEngine();
+  std::vector<Node> atoms{d_a, d_b, d_c, d_d, d_e};
+  std::vector<Node> terms = atoms;
+  for (const Node& x : atoms)
+  {
+    terms.push_back(f(x));
+    for (const Node& y : atoms)
+    {
+      terms.push_back(g(x, y));
+    }
+  }
+  for (const Node& t : terms)
+  {
+    d_ee->addTermInternal(t);
+  }
+  EqualityEngine checker(*d_env, context(), "checker", true);
+  checker.addFunctionKind(kind::APPLY_UF);
+  std::mt19937 rng(7);
+  auto pick = [&] {
+    return terms[std::uniform_int_distribution<size_t>(0,
+                                                       terms.size() - 1)(rng)];
+  };
+  for (int i = 0; i < 8; ++i)
+  {
+    assertEq(pick(), pick());
+    assertDiseq(pick(), pick());
+  }
+  ASSERT_TRUE(d_ee->consistent());
+  size_t checked = 0;
+  for (const Node& s : terms)
+  {
+    for (const Node& t : terms)
+    {
+      bool equal = d_ee->areEqual(s, t);
+      if (!equal && !d_ee->areDisequal(s, t, false))
+      {
+        continue;
+      }
+      Node lit = equal ? eq(s, t) : eq(s, t).notNode();
+      Lits lits;
+      d_ee->explainLit(lit, lits);
+      // Asserted alone in a fresh level, the literals give the fact back.
+      context::Context::ScopedPush push(context());
+      for (TNode l : lits)
+      {
+        bool polarity = l.getKind() != kind::NOT;
+        TNode atom = polarity ? l : l[0];
+        checker.assertEquality(atom, polarity, l);
+      }
+      checker.addTermInternal(s);
+      checker.addTermInternal(t);
+      EXPECT_TRUE(equal ? checker.areEqual(s, t)
+                        : checker.areDisequal(s, t, false))
+          << lit;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, terms.size());
+}
+
+}  // namespace
+}  // namespace tovra::internal::theory::eq
