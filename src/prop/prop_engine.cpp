@@ -52,4 +52,6 @@ bool PropEngine::isSatLiteral(TNode) const { notBuilt(); }
 
 void PropEngine::preferPhase(TNode, bool) { notBuilt(); }
 
+void PropEngine::getBooleanVariables(std::vector<Node>&) const { notBuilt(); }
+
 }  // namespace tovra::internal::prop

@@ -2,9 +2,9 @@
 // runs the SAT solver with the theory engine, and answers questions about
 // the SAT assignment.
 //
-// Only the operations that the theory interface calls are declared so far;
-// they throw LogicException "... is not yet supported" until the engine is
-// built.
+// Only the operations that the theory interface and the theory engine call
+// are declared so far; they throw LogicException "... is not yet supported"
+// until the engine is built.
 #ifndef TOVRA__PROP__PROP_ENGINE_H
 #define TOVRA__PROP__PROP_ENGINE_H
 
@@ -54,6 +54,8 @@ class PropEngine : protected EnvObj
   bool isSatLiteral(TNode n) const;
   /** The SAT solver tries phase first when it decides n. */
   void preferPhase(TNode n, bool phase);
+  /** Appends the Boolean variables that have a SAT literal. */
+  void getBooleanVariables(std::vector<Node>& outputVariables) const;
 
  private:
   TheoryEngine* d_theoryEngine;

@@ -239,6 +239,10 @@ bool ResourceManager::limitOn() const
 
 bool ResourceManager::outOfResources() const
 {
+  if (!d_enabled)
+  {
+    return false;
+  }
   const options::HolderBASE& base = d_options.base;
   if (base.rlimitPer != 0 && d_thisCallResourceUsed >= base.rlimitPer)
   {
@@ -249,6 +253,10 @@ bool ResourceManager::outOfResources() const
 
 bool ResourceManager::outOfTime() const
 {
+  if (!d_enabled)
+  {
+    return false;
+  }
   const options::HolderBASE& base = d_options.base;
   if (base.tlimitPer != 0 && d_perCallTimer.expired())
   {

@@ -95,6 +95,12 @@ class ResourceManager
 
   /** Whether any of rlimit, rlimit-per, tlimit and tlimit-per is set. */
   bool limitOn() const;
+  /**
+   * While disabled, no limit is reached and listeners are not told;
+   * charges are still counted. Enabled at construction.
+   */
+  void setEnabled(bool enabled) { d_enabled = enabled; }
+  bool isEnabled() const { return d_enabled; }
   /** Whether the per-call or the cumulative resource limit is reached. */
   bool outOfResources() const;
   /**
@@ -165,6 +171,7 @@ class ResourceManager
   std::array<uint64_t, s_numResources> d_resourceWeights;
   /** How many weight entries of the options have been looked at. */
   size_t d_weightsRead;
+  bool d_enabled = true;
   /** Last, so that it goes first and keeps the final count. */
   std::unique_ptr<Statistics> d_statistics;
 };

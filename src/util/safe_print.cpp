@@ -237,10 +237,24 @@ void safe_print(int fd, const timespec& t)
   safe_print_right_aligned(fd, static_cast<uint64_t>(nsec < 0 ? -nsec : nsec), 9);
 }
 
+namespace {
+PublicKindNamer s_publicKindNamer = nullptr;
+}
+
+void setPublicKindNamer(PublicKindNamer namer) { s_publicKindNamer = namer; }
+
+PublicKindNamer getPublicKindNamer() { return s_publicKindNamer; }
+
 template <>
 void safe_print(int fd, const tovra::Kind& k)
 {
-  safe_print(fd, "<unsupported>");
+  if (s_publicKindNamer == nullptr)
+  {
+    safe_print(fd, "<unsupported>");
+    return;
+  }
+  const char* s = s_publicKindNamer(k);
+  safe_write(fd, s, std::strlen(s));
 }
 
 void safe_print_hex(int fd, uint64_t i)

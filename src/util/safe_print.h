@@ -73,9 +73,21 @@ void safe_print(int fd, void* const& addr);
 /** Seconds, ".", and the nanoseconds as nine digits. */
 template <>
 void safe_print(int fd, const timespec& t);
-/** "<unsupported>" for every public kind. */
+/**
+ * The name that the installed public kind namer gives, "<unsupported>"
+ * while none is installed.
+ */
 template <>
 void safe_print(int fd, const tovra::Kind& k);
+
+/**
+ * The public kinds are named by the public API, a layer above this one; it
+ * installs a namer returning static texts when the library is loaded.
+ */
+using PublicKindNamer = const char* (*)(tovra::Kind);
+void setPublicKindNamer(PublicKindNamer namer);
+/** The installed namer, null while there is none. */
+PublicKindNamer getPublicKindNamer();
 
 /** "0x" and the value in lower-case hexadecimal digits. */
 void safe_print_hex(int fd, uint64_t i);

@@ -46,7 +46,12 @@ std::ostream& print(std::ostream& out, const StatViewerData& data)
 
 void printHistogramKey(std::ostream& out, tovra::Kind value)
 {
-  throwNotYetSupported("naming public kinds in statistics");
+  PublicKindNamer namer = getPublicKindNamer();
+  if (namer == nullptr)
+  {
+    throwNotYetSupported("naming public kinds in statistics");
+  }
+  out << namer(value);
 }
 
 }  // namespace detail

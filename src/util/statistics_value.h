@@ -43,7 +43,7 @@ void printHistogramKey(std::ostream& out, T value)
 {
   out << value;
 }
-/** Public kinds are named by the public API. */
+/** Public kinds are named by the namer that the public API installs. */
 void printHistogramKey(std::ostream& out, tovra::Kind value);
 
 }  // namespace detail

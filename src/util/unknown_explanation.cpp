@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "util/exception.h"
+#include "tovra/tovra_exception.h"
 
 namespace tovra {
 
@@ -24,8 +24,8 @@ std::ostream& operator<<(std::ostream& out, UnknownExplanation e)
   int32_t v = static_cast<int32_t>(e);
   if (v < 0 || v > static_cast<int32_t>(UnknownExplanation::UNKNOWN_REASON))
   {
-    throw internal::Exception("unhandled enum value '" + std::to_string(v)
-                              + "' encountered");
+    throw TOVRAApiException("unhandled enum value '" + std::to_string(v)
+                            + "' encountered");
   }
   return out << names[v];
 }

@@ -81,27 +81,27 @@ RewriteResponse TheoryBoolRewriter::flattenNode(TNode n,
   {
     return RewriteResponse(RewriteStatus::DONE, nm->mkNode(k, result));
   }
-  // One node cannot hold this many children: nest them in pieces. A piece
-  // of one entry is that entry, and a single piece is the answer itself,
+  // One node cannot hold this many children: nest them in chunks. A chunk
+  // of one entry is that entry, and a single chunk is the answer itself,
   // so that no application of k gets fewer than two children.
-  std::vector<Node> pieces;
+  std::vector<Node> chunks;
   for (size_t start = 0; start < result.size(); start += limit)
   {
     size_t end = std::min(result.size(), start + limit);
     if (end - start == 1)
     {
-      pieces.push_back(result[start]);
+      chunks.push_back(result[start]);
       continue;
     }
     NodeBuilder nb(nm, k);
     nb.append(result.begin() + start, result.begin() + end);
-    pieces.push_back(nb.constructNode());
+    chunks.push_back(nb.constructNode());
   }
-  if (pieces.size() == 1)
+  if (chunks.size() == 1)
   {
-    return RewriteResponse(RewriteStatus::DONE, pieces[0]);
+    return RewriteResponse(RewriteStatus::DONE, chunks[0]);
   }
-  return RewriteResponse(RewriteStatus::DONE, nm->mkNode(k, pieces));
+  return RewriteResponse(RewriteStatus::DONE, nm->mkNode(k, chunks));
 }
 
 Node TheoryBoolRewriter::makeNegation(TNode n) const

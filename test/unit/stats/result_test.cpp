@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "options/io_utils.h"
+#include "tovra/tovra_exception.h"
 #include "util/exception.h"
 #include "util/synth_result.h"
 
@@ -182,9 +183,9 @@ TEST(UnknownExplanationTest, Names)
     bad << static_cast<UnknownExplanation>(10);
     ADD_FAILURE() << "no exception";
   }
-  catch (const Exception& e)
+  catch (const TOVRAApiException& e)
   {
-    EXPECT_EQ(e.getMessage(), "unhandled enum value '10' encountered");
+    EXPECT_STREQ(e.what(), "unhandled enum value '10' encountered");
   }
   EXPECT_EQ(bad.str(), "");
 }

@@ -1,9 +1,10 @@
+// The fake propositional engine and the record of both fakes. Tests of
+// the theory engine link the real engine with this fake; the tests of the
+// theories add the fake theory engine (fake_theory_engine.cpp).
 #include "fake_engines.h"
 
 #include "expr/node_manager.h"
 #include "prop/prop_engine.h"
-#include "theory/theory_engine.h"
-#include "util/resource_manager.h"
 
 namespace tovra::internal {
 
@@ -19,106 +20,6 @@ FakeEngines& fakeEngines()
 
 }  // namespace test
 
-TheoryEngine::TheoryEngine(Env& env)
-    : EnvObj(env),
-      d_propEngine(nullptr),
-      d_theoryTable(),
-      d_lemmasAdded(false),
-      d_outputChannelUsed(false),
-      d_interrupted(false)
-{
-}
-
-TheoryEngine::~TheoryEngine() {}
-
-theory::SortInference* TheoryEngine::getSortInference() const
-{
-  return nullptr;
-}
-
-theory::TheoryModel* TheoryEngine::getModel()
-{
-  return fakeEngines().d_model;
-}
-
-void TheoryEngine::conflict(TrustNode conflict,
-                            theory::InferenceId id,
-                            theory::TheoryId from)
-{
-  fakeEngines().d_conflicts.push_back(
-      {conflict, id, theory::LemmaProperty::NONE, from});
-}
-
-void TheoryEngine::lemma(TrustNode lemma,
-                         theory::InferenceId id,
-                         theory::LemmaProperty p,
-                         theory::TheoryId from)
-{
-  d_lemmasAdded = true;
-  fakeEngines().d_lemmas.push_back({lemma, id, p, from});
-}
-
-void TheoryEngine::ensureLemmaAtoms(TNode n, theory::TheoryId from)
-{
-  fakeEngines().d_lemmaAtoms.push_back(n);
-}
-
-bool TheoryEngine::propagate(TNode literal, theory::TheoryId from)
-{
-  fakeEngines().d_propagations.emplace_back(literal, from);
-  return fakeEngines().d_propagateAnswer;
-}
-
-void TheoryEngine::setModelUnsound(theory::TheoryId from,
-                                   theory::IncompleteId id)
-{
-  fakeEngines().d_modelUnsound.emplace_back(from, id);
-}
-
-void TheoryEngine::setRefutationUnsound(theory::TheoryId from,
-                                        theory::IncompleteId id)
-{
-  fakeEngines().d_refutationUnsound.emplace_back(from, id);
-}
-
-void TheoryEngine::spendResource(Resource r)
-{
-  resourceManager()->spendResource(r);
-}
-
-bool TheoryEngine::hasSatValue(TNode n, bool& value) const
-{
-  return d_propEngine->isSatLiteral(n) && d_propEngine->hasValue(n, value);
-}
-
-bool TheoryEngine::hasSatValue(TNode n) const
-{
-  bool value;
-  return hasSatValue(n, value);
-}
-
-theory::EqualityStatus TheoryEngine::getEqualityStatus(TNode a, TNode b)
-{
-  const auto& statuses = fakeEngines().d_statuses;
-  auto it = statuses.find(std::make_pair(Node(a), Node(b)));
-  return it == statuses.end() ? theory::EQUALITY_UNKNOWN : it->second;
-}
-
-Node TheoryEngine::getCandidateModelValue(TNode) { return Node::null(); }
-
-std::pair<bool, Node> TheoryEngine::entailmentCheck(options::TheoryOfMode,
-                                                    TNode)
-{
-  return std::make_pair(false, Node::null());
-}
-
-bool TheoryEngine::isRelevant(Node) const { return true; }
-
-bool TheoryEngine::isLegalElimination(TNode x, TNode)
-{
-  return fakeEngines().d_noElimination.count(x) == 0;
-}
-
 namespace prop {
 
 PropEngine::PropEngine(Env& env, TheoryEngine* te)
@@ -128,10 +29,12 @@ PropEngine::PropEngine(Env& env, TheoryEngine* te)
 
 PropEngine::~PropEngine() {}
 
-void PropEngine::assertLemma(theory::InferenceId,
-                             TrustNode,
-                             theory::LemmaProperty)
+void PropEngine::assertLemma(theory::InferenceId id,
+                             TrustNode lemma,
+                             theory::LemmaProperty p)
 {
+  fakeEngines().d_assertedLemmas.push_back(
+      {lemma, id, p, theory::THEORY_SAT_SOLVER});
 }
 
 Node PropEngine::ensureLiteral(TNode n)
@@ -188,6 +91,17 @@ bool PropEngine::isSatLiteral(TNode n) const
 void PropEngine::preferPhase(TNode n, bool phase)
 {
   fakeEngines().d_phases.emplace_back(n, phase);
+}
+
+void PropEngine::getBooleanVariables(std::vector<Node>& outputVariables) const
+{
+  for (const Node& atom : fakeEngines().d_satLiterals)
+  {
+    if (atom.getKind() == kind::VARIABLE && atom.getType().isBoolean())
+    {
+      outputVariables.push_back(atom);
+    }
+  }
 }
 
 }  // namespace prop

@@ -1,7 +1,8 @@
 // Test doubles of the theory engine and the propositional engine: the
-// tests link fake_engines.cpp in place of their implementations. What the
-// theory interface sends is recorded here, and the answers the engines
-// give are set here.
+// tests link fake_engines.cpp (the propositional engine) and
+// fake_theory_engine.cpp (the theory engine) in place of their
+// implementations. What the engines are sent is recorded here, and the
+// answers they give are set here.
 #ifndef TOVRA__TEST__UNIT__THEORY__FAKE_ENGINES_H
 #define TOVRA__TEST__UNIT__THEORY__FAKE_ENGINES_H
 
@@ -40,6 +41,8 @@ struct FakeEngines
 
   std::vector<Sent> d_conflicts;
   std::vector<Sent> d_lemmas;
+  /** What the propositional engine was asked to assert; no sender. */
+  std::vector<Sent> d_assertedLemmas;
   std::vector<std::pair<Node, theory::TheoryId>> d_propagations;
   std::vector<Node> d_lemmaAtoms;
   std::vector<std::pair<theory::TheoryId, theory::IncompleteId>>
@@ -59,7 +62,10 @@ struct FakeEngines
   std::set<Node> d_noElimination;
   /** The SAT assignment of atoms; others are unassigned. */
   std::map<Node, bool> d_satValues;
-  /** Atoms with a SAT literal; ensureLiteral adds to them. */
+  /**
+   * Atoms with a SAT literal; ensureLiteral adds to them. The Boolean
+   * variables among them are the propositional engine's.
+   */
   std::set<Node> d_satLiterals;
   /** The theory engine's model; not owned. */
   theory::TheoryModel* d_model = nullptr;

@@ -1,0 +1,53 @@
+#include "theory/ee_manager_distributed.h"
+
+#include "theory/logic_info.h"
+#include "theory/shared_solver.h"
+#include "theory/theory.h"
+#include "theory/theory_engine.h"
+#include "theory/uf/equality_engine.h"
+#include "util/exception.h"
+#include "util/fatal_stream.h"
+
+namespace tovra::internal::theory {
+
+EqEngineManagerDistributed::EqEngineManagerDistributed(Env& env,
+                                                       TheoryEngine& te,
+                                                       SharedSolver& shs)
+    : EqEngineManager(env, te, shs)
+{
+}
+
+EqEngineManagerDistributed::~EqEngineManagerDistributed() {}
+
+void EqEngineManagerDistributed::initializeTheories()
+{
+  context::Context* c = context();
+  EeSetupInfo esis;
+  AlwaysAssert(d_sharedSolver.needsEqualityEngine(esis))
+      << "Expected shared solver to use equality engine";
+  d_sharedTermsEe = allocateEqualityEngine(esis, c);
+  d_sharedSolver.setEqualityEngine(d_sharedTermsEe.get());
+  if (logicInfo().isQuantified())
+  {
+    throwNotYetSupported("the master equality engine of quantified logics");
+  }
+  for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
+  {
+    Theory* t = d_te.theoryOf(tid);
+    if (t == nullptr)
+    {
+      continue;
+    }
+    EeTheoryInfo& eet = d_einfo[tid];
+    EeSetupInfo esi;
+    // Without quantifiers there is no master engine to share.
+    if (!t->needsEqualityEngine(esi) || esi.d_shareMaster)
+    {
+      continue;
+    }
+    eet.d_ownedEe = allocateEqualityEngine(esi, c);
+    eet.d_ee = eet.d_ownedEe.get();
+  }
+}
+
+}  // namespace tovra::internal::theory

@@ -1,0 +1,34 @@
+#include "theory/theory_constructor.h"
+
+#include "theory/booleans/theory_bool.h"
+#include "theory/builtin/theory_builtin.h"
+#include "theory/theory_engine.h"
+#include "theory/uf/theory_uf.h"
+#include "theory/unsupported_theory.h"
+#include "util/fatal_stream.h"
+
+namespace tovra::internal::theory {
+
+void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
+{
+  switch (id)
+  {
+    case THEORY_BUILTIN: te->addTheory<builtin::TheoryBuiltin>(id); break;
+    case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
+    case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
+    case THEORY_ARITH:
+    case THEORY_BV:
+    case THEORY_FF:
+    case THEORY_FP:
+    case THEORY_ARRAYS:
+    case THEORY_DATATYPES:
+    case THEORY_SEP:
+    case THEORY_SETS:
+    case THEORY_BAGS:
+    case THEORY_STRINGS:
+    case THEORY_QUANTIFIERS: te->addTheory<UnsupportedTheory>(id, id); break;
+    default: Unhandled() << id;
+  }
+}
+
+}  // namespace tovra::internal::theory

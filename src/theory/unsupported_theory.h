@@ -1,0 +1,75 @@
+// The theories this build does not decide yet. Each still exists as a
+// theory object of the engine, so that set-up, presolve, static learning
+// and the other calls made to every theory work; but every term, fact and
+// check that reaches one, and its rewriter, is refused with a
+// LogicException saying that the theory is not yet supported. Nothing is
+// ever answered on its behalf.
+#ifndef TOVRA__THEORY__UNSUPPORTED_THEORY_H
+#define TOVRA__THEORY__UNSUPPORTED_THEORY_H
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "theory/theory.h"
+#include "theory/theory_rewriter.h"
+
+namespace tovra::internal::theory {
+
+/** Refuses every term it is asked to rewrite. */
+class UnsupportedTheoryRewriter : public TheoryRewriter
+{
+ public:
+  UnsupportedTheoryRewriter(NodeManager* nm, TheoryId id);
+
+  RewriteResponse preRewrite(TNode node) override;
+  RewriteResponse postRewrite(TNode node) override;
+
+ private:
+  TheoryId d_id;
+};
+
+class UnsupportedTheory : public Theory
+{
+ public:
+  UnsupportedTheory(Env& env,
+                    OutputChannel& out,
+                    Valuation valuation,
+                    TheoryId id);
+
+  TheoryRewriter* getTheoryRewriter() override { return &d_rewriter; }
+  ProofRuleChecker* getProofChecker() override { return nullptr; }
+  std::string identify() const override;
+
+  void preRegisterTerm(TNode t) override;
+  void propagate(Effort level) override;
+  TrustNode explain(TNode literal) override;
+  EqualityStatus getEqualityStatus(TNode a, TNode b) override;
+  Node getCandidateModelValue(TNode t) override;
+  std::pair<bool, Node> entailmentCheck(TNode lit) override;
+  bool collectModelInfo(TheoryModel* m,
+                        const std::set<Node>& termSet) override;
+  PreprocessAssertStatus ppAssert(TrustNode tin,
+                                  TrustSubstitutionMap& outSubs) override;
+  TrustNode ppRewrite(TNode n, std::vector<SkolemLemma>& lems) override;
+  TrustNode ppStaticRewrite(TNode n) override;
+
+ protected:
+  /** Every check with facts, and every full check, is refused. */
+  bool preCheck(Effort level) override;
+  void notifySharedTerm(TNode t) override;
+  void computeCareGraph() override;
+
+ private:
+  /** Throws the refusal, naming the kind and type of t. */
+  [[noreturn]] void refuseTerm(TNode t) const;
+  /** Throws the refusal for an operation that involves no single term. */
+  [[noreturn]] void refuse(const std::string& operation) const;
+
+  UnsupportedTheoryRewriter d_rewriter;
+};
+
+}  // namespace tovra::internal::theory
+
+#endif
