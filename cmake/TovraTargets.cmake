@@ -7,6 +7,9 @@ set(TOVRA_AREAS "" CACHE INTERNAL "")
 # are included across areas, so no area may compile before they exist.
 add_custom_target(tovra_generated)
 
+# The module every generator script imports; generated files depend on it.
+set(TOVRA_CODEGEN ${PROJECT_SOURCE_DIR}/cmake/codegen.py)
+
 # tovra_generator(<target>): registers a custom target that generates
 # sources or headers.
 function(tovra_generator target)

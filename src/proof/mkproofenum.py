@@ -21,12 +21,11 @@ import re
 import sys
 import tomllib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "cmake"))
+from codegen import fail, write  # noqa: E402
+
 IDENT = re.compile(r"^[A-Z][A-Z0-9_]*$")
-
-
-def fail(msg):
-    sys.stderr.write("mkproofenum.py: %s\n" % msg)
-    sys.exit(1)
 
 
 def enumerator(name, style):
@@ -63,17 +62,6 @@ def load(path):
     if len(set(enums)) != len(enums):
         fail("%s: two names give the same enumerator" % path)
     return data, names, enums
-
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    # Keep the timestamp when nothing changed, so dependents do not rebuild.
-    if os.path.exists(path):
-        with open(path) as f:
-            if f.read() == text:
-                return
-    with open(path, "w") as f:
-        f.write(text)
 
 
 def header_note(stem):
