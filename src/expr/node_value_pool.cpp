@@ -1,6 +1,11 @@
 #include "expr/node_value_pool.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "util/fatal_stream.h"
 
@@ -8,10 +13,38 @@ namespace tovra::internal::expr {
 
 namespace {
 constexpr uint32_t s_initialBits = 10;
+constexpr size_t s_hugePage = size_t(1) << 21;
 }
 
+uint64_t* NodeValuePool::allocate(size_t slots)
+{
+  size_t bytes = slots * sizeof(uint64_t);
+  void* p;
+  if (bytes >= s_hugePage)
+  {
+    p = std::aligned_alloc(s_hugePage, bytes);
+    if (p != nullptr)
+    {
+      // Advice only: the table works the same where it is not taken.
+      madvise(p, bytes, MADV_HUGEPAGE);
+    }
+  }
+  else
+  {
+    p = std::malloc(bytes);
+  }
+  if (p == nullptr)
+  {
+    throw std::bad_alloc();
+  }
+  std::memset(p, 0, bytes);
+  return static_cast<uint64_t*>(p);
+}
+
+void NodeValuePool::Free::operator()(uint64_t* p) const { std::free(p); }
+
 NodeValuePool::NodeValuePool()
-    : d_slots(size_t(1) << s_initialBits, s_empty),
+    : d_slots(allocate(size_t(1) << s_initialBits)),
       d_mask((size_t(1) << s_initialBits) - 1),
       d_shift(64 - s_initialBits),
       d_size(0),
@@ -35,7 +68,7 @@ void NodeValuePool::insert(NodeValue* nv, uint64_t h)
   AlwaysAssert((address & ~s_ptrMask) == 0) << "node value address too wide";
   // Keep the load, erased markers included, at most one half, so probe
   // runs stay short.
-  if (2 * (d_used + 1) > d_slots.size())
+  if (2 * (d_used + 1) > d_mask + 1)
   {
     rebuild();
   }
@@ -60,17 +93,29 @@ void NodeValuePool::rebuild()
 {
   // Double when the values alone fill a quarter; otherwise the markers are
   // what fills the table, and dropping them is enough.
-  size_t size = 4 * (d_size + 1) > d_slots.size() ? 2 * d_slots.size()
-                                                  : d_slots.size();
-  std::vector<uint64_t> old(size, s_empty);
+  size_t oldSize = d_mask + 1;
+  size_t size = 4 * (d_size + 1) > oldSize ? 2 * oldSize : oldSize;
+  std::unique_ptr<uint64_t[], Free> old(allocate(size));
   old.swap(d_slots);
   d_mask = size - 1;
-  if (size > old.size())
+  if (size > oldSize)
   {
     --d_shift;
   }
-  for (uint64_t s : old)
+  // Rehashing reads every value, in no order memory likes: fetch a few
+  // slots ahead so that the reads overlap instead of queueing.
+  constexpr size_t ahead = 16;
+  for (size_t i = 0; i < oldSize; ++i)
   {
+    if (i + ahead < oldSize)
+    {
+      uint64_t next = old[i + ahead];
+      if (next != s_empty && next != s_erased)
+      {
+        __builtin_prefetch(valueOf(next));
+      }
+    }
+    uint64_t s = old[i];
     if (s != s_empty && s != s_erased)
     {
       place(s, slotHash(valueOf(s)));

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "expr/metakind.h"
 #include "expr/node_value.h"
@@ -141,10 +141,20 @@ class NodeValuePool
     return (h * 0x9E3779B97F4A7C15ull) >> d_shift;
   }
   void place(uint64_t slot, uint64_t h);
+  /** A zeroed table of the given number of slots. */
+  static uint64_t* allocate(size_t slots);
+  struct Free
+  {
+    void operator()(uint64_t* p) const;
+  };
   /** Rebuilds the table without erased markers, doubling it when full. */
   void rebuild();
 
-  std::vector<uint64_t> d_slots;
+  /**
+   * Large tables are backed by huge pages where the system allows: a lookup
+   * touches one random slot, and without them each costs a TLB miss too.
+   */
+  std::unique_ptr<uint64_t[], Free> d_slots;
   size_t d_mask;
   uint32_t d_shift;
   /** Values in the pool. */
