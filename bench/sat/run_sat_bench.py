@@ -9,7 +9,14 @@ times and conflicts per second. minisat runs twice: with its own defaults
 and with the restart parameters of the derived solver (-rfirst=25
 -rinc=3), so that the engines are compared on the same restart schedule.
 
-    run_sat_bench.py --driver build/bench/sat/sat_dimacs_driver
+With --tovra, each formula is also written as an SMT-LIB QF_UF script (one
+Boolean constant per variable, one assertion per clause) and the tovra
+program solves it through the full solver engine (preprocessing, CNF
+conversion, propositional engine); its conflicts are read from the
+statistics it prints after check-sat.
+
+    run_sat_bench.py --driver build/bench/sat/sat_dimacs_driver \
+        [--tovra build/src/main/tovra]
 """
 
 import argparse
@@ -54,12 +61,33 @@ def write_dimacs(path, num_vars, clauses):
             out.write(" ".join(str(lit) for lit in clause) + " 0\n")
 
 
+def smt2_literal(lit):
+    return "p%d" % lit if lit > 0 else "(not p%d)" % -lit
+
+
+def write_smt2(path, num_vars, clauses):
+    with open(path, "w") as out:
+        out.write("(set-logic QF_UF)\n")
+        for var in range(1, num_vars + 1):
+            out.write("(declare-const p%d Bool)\n" % var)
+        for clause in clauses:
+            if not clause:
+                out.write("(assert false)\n")
+            elif len(clause) == 1:
+                out.write("(assert %s)\n" % smt2_literal(clause[0]))
+            else:
+                out.write("(assert (or %s))\n" %
+                          " ".join(smt2_literal(lit) for lit in clause))
+        out.write("(check-sat)\n")
+
+
 def run(command):
-    """Wall time, exit code and standard output of one run."""
+    """Wall time, exit code, standard output and error of one run."""
     start = time.perf_counter()
     proc = subprocess.run(command, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, text=True, check=False)
-    return time.perf_counter() - start, proc.returncode, proc.stdout
+    return (time.perf_counter() - start, proc.returncode, proc.stdout,
+            proc.stderr)
 
 
 def answer(code):
@@ -67,7 +95,7 @@ def answer(code):
 
 
 def run_driver(driver, path):
-    seconds, code, out = run([driver, path])
+    seconds, code, out, _ = run([driver, path])
     match = re.search(r"^c conflicts (\d+)", out, re.M)
     if match is None or code not in (10, 20):
         sys.exit("sat_dimacs_driver failed on %s (exit %d)" % (path, code))
@@ -75,11 +103,26 @@ def run_driver(driver, path):
 
 
 def run_minisat(minisat, path, extra):
-    seconds, code, out = run([minisat, "-verb=1"] + extra + [path])
+    seconds, code, out, _ = run([minisat, "-verb=1"] + extra + [path])
     match = re.search(r"^conflicts\s*:\s*(\d+)", out, re.M)
     if match is None or code not in (10, 20):
         sys.exit("minisat failed on %s (exit %d)" % (path, code))
     return seconds, answer(code), int(match.group(1))
+
+
+def run_tovra(tovra, path):
+    # The statistics after check-sat go to standard error and list only the
+    # values that changed, so a search without conflicts has no conflicts
+    # line; the other sat:: lines show that the statistics were printed.
+    seconds, code, out, err = run([tovra, "--stats-every-query",
+                                   "--stats-internal", path])
+    result = out.strip()
+    if code != 0 or result not in ("sat", "unsat") or \
+            re.search(r"^sat::", err, re.M) is None:
+        sys.exit("tovra failed on %s (exit %d): %s %s" %
+                 (path, code, result[:200], err[-200:]))
+    match = re.search(r"^sat::conflicts = (\d+)$", err, re.M)
+    return seconds, result, int(match.group(1)) if match else 0
 
 
 def main():
@@ -87,6 +130,9 @@ def main():
     parser.add_argument("--driver", required=True,
                         help="the sat_dimacs_driver program")
     parser.add_argument("--minisat", default="minisat")
+    parser.add_argument("--tovra",
+                        help="the tovra program, to time the full solver "
+                        "engine on the same formulas as SMT-LIB scripts")
     parser.add_argument("--instances", type=int, default=24,
                         help="random 3-SAT formulas to generate")
     parser.add_argument("--seed", type=int, default=426)
@@ -98,19 +144,24 @@ def main():
         ("minisat-same-restarts",
          lambda p: run_minisat(args.minisat, p, ["-rfirst=25", "-rinc=3"])),
     ]
+    if args.tovra:
+        solvers.insert(0, ("tovra", lambda p: run_tovra(
+            args.tovra, os.path.splitext(p)[0] + ".smt2")))
 
     rng = random.Random(args.seed)
     totals = {}
     with tempfile.TemporaryDirectory(prefix="sat_bench_") as workdir:
+        formulas = [("rand3_%02d" % i,
+                     random_3sat(rng, NUM_VARS, round(RATIO * NUM_VARS)))
+                    for i in range(args.instances)]
+        formulas.append(("php_9_8", pigeon_hole(8)))
         files = []
-        for i in range(args.instances):
-            path = os.path.join(workdir, "rand3_%02d.cnf" % i)
-            write_dimacs(path, *random_3sat(rng, NUM_VARS,
-                                            round(RATIO * NUM_VARS)))
-            files.append(("rand3_%02d" % i, path))
-        path = os.path.join(workdir, "php_9_8.cnf")
-        write_dimacs(path, *pigeon_hole(8))
-        files.append(("php_9_8", path))
+        for label, formula in formulas:
+            path = os.path.join(workdir, label + ".cnf")
+            write_dimacs(path, *formula)
+            if args.tovra:
+                write_smt2(os.path.join(workdir, label + ".smt2"), *formula)
+            files.append((label, path))
 
         header = "%-10s %-6s" % ("instance", "answer")
         for name, _ in solvers:

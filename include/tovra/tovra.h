@@ -1,7 +1,7 @@
 // The public API of the Tovra SMT solver: sorts, terms, operators,
 // datatypes, synthesis grammars, proofs, statistics, plug-ins, the term
-// manager that makes them, and the exceptions through which it reports
-// errors.
+// manager that makes them, the solver that checks formulas over them, and
+// the exceptions through which it reports errors.
 #ifndef TOVRA__TOVRA_H
 #define TOVRA__TOVRA_H
 
@@ -14,7 +14,9 @@
 #include "tovra/tovra_op.h"
 #include "tovra/tovra_plugin.h"
 #include "tovra/tovra_proof.h"
+#include "tovra/tovra_result.h"
 #include "tovra/tovra_sort.h"
+#include "tovra/tovra_solver.h"
 #include "tovra/tovra_statistics.h"
 #include "tovra/tovra_term.h"
 #include "tovra/tovra_term_manager.h"

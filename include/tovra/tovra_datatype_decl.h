@@ -19,6 +19,7 @@ namespace tovra {
 class DatatypeConstructorDecl
 {
   friend class DatatypeDecl;
+  friend class Solver;
   friend class TermManager;
 
  public:

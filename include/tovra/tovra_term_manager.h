@@ -35,6 +35,7 @@ class TermManager
   friend class Grammar;
   friend class Op;
   friend class Plugin;
+  friend class PluginInternal;
   friend class Proof;
   friend class Solver;
   friend class Sort;

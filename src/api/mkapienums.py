@@ -123,7 +123,7 @@ def gen_tables_header(enums):
         if "internal" not in e:
             continue
         decls.append("""/**
- * The internal %(n)s of a public one; std::out_of_range for a value that
+ * The internal %(n)s of a public one; TOVRAApiException for a value that
  * is none.
  */
 internal::%(n)s toInternal(%(n)s v);
@@ -168,6 +168,37 @@ def gen_printer(e):
 """ % {"name": e["name"], "n": n, "table": table, "bad": bad}
 
 
+def gen_names_header(enums):
+    funcs = []
+    for e in enums:
+        if e["namespace"] != "tovra::modes":
+            continue
+        n = len(e["names"])
+        table = ", ".join('"%s"' % x for x in e["names"])
+        funcs.append("""enum class %(name)s;
+inline const char* toName(%(name)s v)
+{
+  static const char* const names[%(n)d] = {%(table)s};
+  int32_t i = static_cast<int32_t>(v);
+  return i < 0 || i >= %(n)d ? "?" : names[i];
+}
+""" % {"name": e["name"], "n": n, "table": table})
+    return NOTE + """// The printed names of the mode enumerations, for the layers below the
+// API, which must not link against it.
+#ifndef TOVRA__API__API_ENUM_NAMES_H
+#define TOVRA__API__API_ENUM_NAMES_H
+
+#include <cstdint>
+
+namespace tovra::modes {
+
+%s
+}  // namespace tovra::modes
+
+#endif
+""" % "\n".join(funcs)
+
+
 def gen_conversion(e):
     pairs = list(zip(e["enumerators"], e["internal"]))
     fwd = ",\n      ".join("{%s::%s, internal::%s::%s}"
@@ -178,7 +209,14 @@ def gen_conversion(e):
 {
   static const std::unordered_map<%(n)s, internal::%(n)s> table = {
       %(fwd)s};
-  return table.at(v);
+  auto it = table.find(v);
+  if (it == table.end())
+  {
+    // A caller can cast any number to the enumeration.
+    throw TOVRAApiException("invalid %(n)s value '"
+                            + std::to_string(static_cast<int32_t>(v)) + "'");
+  }
+  return it->second;
 }
 
 %(n)s toPublic(internal::%(n)s v)
@@ -233,6 +271,8 @@ def main():
           gen_tables_header(enums))
     write(os.path.join(out, "src", "api", "api_enums.cpp"),
           gen_source(enums))
+    write(os.path.join(out, "src", "api", "api_enum_names.h"),
+          gen_names_header(enums))
 
 
 if __name__ == "__main__":

@@ -22,10 +22,17 @@ class PluginInternal : public internal::Plugin
   void notifyTheoryLemma(const internal::Node& n) override;
   std::string getName() override;
 
+  /**
+   * Called when the public plug-in dies; an engine that still shares this
+   * adapter then gets no lemmas and sends its notifications nowhere.
+   */
+  void detach() { d_plugin = nullptr; }
+  TermManager* getTermManager() const { return d_tm; }
+
  private:
   TermManager* d_tm;
-  /** The public plug-in, which owns this adapter. */
-  tovra::Plugin& d_plugin;
+  /** The public plug-in; null once it is destroyed. */
+  tovra::Plugin* d_plugin;
 };
 
 }  // namespace tovra

@@ -23,8 +23,8 @@ class CDHashMapTable
   /** Where an absent key's element goes; valid until the table changes. */
   struct Probe
   {
-    size_t slot;
-    size_t hash;
+    size_t slot = 0;
+    size_t hash = 0;
   };
 
   size_t size() const { return d_size; }

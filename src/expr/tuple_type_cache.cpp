@@ -43,7 +43,8 @@ TypeNode NodeManager::TupleTypeCache::getTupleType(
   }
   if (c->d_data.isNull())
   {
-    std::string name = "__tovra_tuple";
+    const std::string prefix = "__tovra_tuple";
+    std::string name = prefix;
     for (const TypeNode& t : types)
     {
       name += "_" + t.toString();
@@ -51,9 +52,11 @@ TypeNode NodeManager::TupleTypeCache::getTupleType(
     DType dt(name);
     dt.setTuple();
     auto cons = std::make_shared<DTypeConstructor>(name + "_ctor");
+    // Fields are named by position alone: names that repeated the
+    // datatype name would make wide tuples quadratic.
     for (size_t i = 0; i < types.size(); ++i)
     {
-      cons->addArg(name + "_stor_" + std::to_string(i), types[i]);
+      cons->addArg(prefix + "_stor_" + std::to_string(i), types[i]);
     }
     dt.addConstructor(cons);
     c->d_data = nm->mkDatatypeTypeKeepingPlaceholders(dt);

@@ -1,57 +1,249 @@
 #include "prop/prop_engine.h"
 
+#include <unordered_set>
+
+#include "expr/node_manager.h"
+#include "expr/skolem_manager.h"
+#include "options/options.h"
+#include "prop/cnf_stream.h"
+#include "prop/sat_solver.h"
+#include "prop/sat_solver_factory.h"
+#include "prop/theory_proxy.h"
+#include "smt/env.h"
 #include "util/exception.h"
 
 namespace tovra::internal::prop {
 
-namespace {
-
-[[noreturn]] void notBuilt()
-{
-  throwNotYetSupported("the propositional engine");
-}
-
-}  // namespace
-
 PropEngine::PropEngine(Env& env, TheoryEngine* te)
     : EnvObj(env), d_theoryEngine(te)
 {
+  if (options().smt.produceProofs)
+  {
+    throwNotYetSupported("proofs of the propositional engine");
+  }
+  try
+  {
+    if (options().prop.satSolver == options::SatSolverMode::Cadical)
+    {
+      d_satSolver = SatSolverFactory::createCadicalCDCLT(
+          env, statisticsRegistry(), resourceManager(), "");
+    }
+    else
+    {
+      d_satSolver =
+          SatSolverFactory::createCDCLTMinisat(env, statisticsRegistry());
+    }
+    d_theoryProxy = new TheoryProxy(env, this, te, d_skdm.get());
+    d_cnfStream = new CnfStream(env,
+                                d_satSolver,
+                                d_theoryProxy,
+                                userContext(),
+                                FormulaLitPolicy::MAP_ALL,
+                                "prop");
+    d_theoryProxy->finishInit(d_satSolver, d_cnfStream);
+    d_satSolver->initialize(d_theoryProxy, nullptr);
+  }
+  catch (...)
+  {
+    deleteComponents();
+    throw;
+  }
 }
 
-PropEngine::~PropEngine() {}
+PropEngine::~PropEngine() { deleteComponents(); }
 
-void PropEngine::assertLemma(theory::InferenceId,
-                             TrustNode,
-                             theory::LemmaProperty)
+void PropEngine::deleteComponents()
 {
-  notBuilt();
+  delete d_cnfStream;
+  d_cnfStream = nullptr;
+  delete d_satSolver;
+  d_satSolver = nullptr;
+  delete d_theoryProxy;
+  d_theoryProxy = nullptr;
 }
 
-Node PropEngine::ensureLiteral(TNode) { notBuilt(); }
-
-Node PropEngine::getPreprocessedTerm(TNode) { notBuilt(); }
-
-Node PropEngine::getPreprocessedTerm(TNode,
-                                     std::vector<Node>&,
-                                     std::vector<Node>&)
+void PropEngine::finishInit()
 {
-  notBuilt();
+  // Only the proof manager asserts anything here.
 }
 
-Node PropEngine::getValue(TNode) const { notBuilt(); }
+void PropEngine::assertInputFormulas(
+    const std::vector<Node>& assertions,
+    std::unordered_map<size_t, Node>& skolemMap)
+{
+  d_theoryProxy->notifyInputFormulas(assertions, skolemMap);
+  uint64_t before = d_cnfStream->getNumAtoms();
+  for (const Node& node : assertions)
+  {
+    assertInternal(theory::InferenceId::INPUT, node, false, false, true);
+  }
+  d_numInputAtoms += static_cast<int64_t>(d_cnfStream->getNumAtoms() - before);
+}
 
-bool PropEngine::hasValue(TNode, bool&) const { notBuilt(); }
+void PropEngine::assertLemma(theory::InferenceId id,
+                             TrustNode tlemma,
+                             theory::LemmaProperty p)
+{
+  bool removable = isLemmaPropertyRemovable(p);
+  bool inprocess = isLemmaPropertyInprocess(p);
+  bool local = isLemmaPropertyLocal(p);
+  std::vector<theory::SkolemLemma> newLemmas;
+  TrustNode tplemma = d_theoryProxy->preprocessLemma(tlemma, newLemmas);
+  assertLemmasInternal(id, tplemma, newLemmas, removable, inprocess, local);
+}
 
-bool PropEngine::isDecision(Node) const { notBuilt(); }
+void PropEngine::assertTrustedLemmaInternal(theory::InferenceId id,
+                                            TrustNode trn,
+                                            bool removable,
+                                            bool local)
+{
+  Node node = trn.getNode();
+  if (local && !d_localLemmas.insert(node))
+  {
+    // Already asserted at the current user levels.
+    return;
+  }
+  if (isOutputOn(options::OutputTag::Lemmas))
+  {
+    output(options::OutputTag::Lemmas)
+        << "(lemma " << SkolemManager::getOriginalForm(node) << " :source "
+        << id << ")" << std::endl;
+  }
+  bool negated = trn.getKind() == TrustNodeKind::CONFLICT;
+  d_cnfStream->convertAndAssert(node, removable, negated);
+}
 
-bool PropEngine::isFixed(TNode) const { notBuilt(); }
+void PropEngine::assertInternal(theory::InferenceId,
+                                TNode node,
+                                bool negated,
+                                bool removable,
+                                bool input)
+{
+  if (input
+      && options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
+  {
+    d_cnfStream->ensureLiteral(node);
+    d_assumptions.push_back(negated ? node.notNode() : Node(node));
+    return;
+  }
+  d_cnfStream->convertAndAssert(node, removable, negated);
+}
 
-uint32_t PropEngine::getAssertionLevel() const { notBuilt(); }
+void PropEngine::assertLemmasInternal(
+    theory::InferenceId id,
+    TrustNode trn,
+    const std::vector<theory::SkolemLemma>& ppLemmas,
+    bool removable,
+    bool inprocess,
+    bool local)
+{
+  // Every definition is registered before any clause is added, and every
+  // clause before the decision engine and the preregistrar hear of it.
+  for (const theory::SkolemLemma& lem : ppLemmas)
+  {
+    d_theoryProxy->notifySkolemDefinition(lem.getProven(), lem.d_skolem);
+  }
+  if (!trn.isNull())
+  {
+    if (inprocess
+        && options().theory.lemmaInprocess != options::LemmaInprocessMode::None)
+    {
+      trn = d_theoryProxy->inprocessLemma(trn);
+    }
+    assertTrustedLemmaInternal(id, trn, removable, local);
+  }
+  for (const theory::SkolemLemma& lem : ppLemmas)
+  {
+    assertTrustedLemmaInternal(
+        theory::InferenceId::THEORY_PP_SKOLEM_LEM, lem.d_lemma, removable, local);
+  }
+  if (!trn.isNull())
+  {
+    d_theoryProxy->notifyAssertion(trn.getProven(), TNode::null(), true, local);
+  }
+  for (const theory::SkolemLemma& lem : ppLemmas)
+  {
+    d_theoryProxy->notifyAssertion(
+        lem.getProven(), lem.d_skolem, true, local);
+  }
+}
 
-bool PropEngine::isSatLiteral(TNode) const { notBuilt(); }
+TrustNode PropEngine::preprocess(TNode n,
+                                 std::vector<theory::SkolemLemma>& newLemmas)
+{
+  return d_theoryProxy->preprocess(n, newLemmas);
+}
 
-void PropEngine::preferPhase(TNode, bool) { notBuilt(); }
+TrustNode PropEngine::removeItes(TNode n,
+                                 std::vector<theory::SkolemLemma>& newLemmas)
+{
+  return d_theoryProxy->removeItes(n, newLemmas);
+}
 
-void PropEngine::getBooleanVariables(std::vector<Node>&) const { notBuilt(); }
+Node PropEngine::getPreprocessedTerm(TNode n)
+{
+  std::vector<theory::SkolemLemma> newLemmas;
+  TrustNode tpn = d_theoryProxy->preprocess(n, newLemmas);
+  assertLemmasInternal(theory::InferenceId::THEORY_PP_SKOLEM_LEM,
+                       TrustNode::null(),
+                       newLemmas,
+                       false,
+                       false,
+                       false);
+  return tpn.isNull() ? Node(n) : tpn.getNode();
+}
+
+Node PropEngine::getPreprocessedTerm(TNode n,
+                                     std::vector<Node>& skAsserts,
+                                     std::vector<Node>& sks)
+{
+  Node pn = getPreprocessedTerm(n);
+  std::vector<Node> toProcessAsserts;
+  std::vector<Node> toProcess;
+  d_theoryProxy->getSkolems(pn, toProcessAsserts, toProcess);
+  std::unordered_set<Node> known(sks.begin(), sks.end());
+  // The work lists grow while they are read.
+  for (size_t i = 0; i < toProcess.size(); ++i)
+  {
+    Node k = toProcess[i];
+    if (!known.insert(k).second)
+    {
+      continue;
+    }
+    Node dp = getPreprocessedTerm(toProcessAsserts[i]);
+    skAsserts.push_back(dp);
+    sks.push_back(k);
+    d_theoryProxy->getSkolems(dp, toProcessAsserts, toProcess);
+  }
+  return pn;
+}
+
+Node PropEngine::ensureLiteral(TNode n)
+{
+  Node preprocessed = getPreprocessedTerm(n);
+  d_cnfStream->ensureLiteral(preprocessed);
+  return preprocessed;
+}
+
+void PropEngine::notifyTopLevelSubstitution(const Node& lhs,
+                                            const Node& rhs) const
+{
+  d_theoryProxy->notifyTopLevelSubstitution(lhs, rhs);
+  if (isOutputOn(options::OutputTag::Subs))
+  {
+    Node eq = SkolemManager::getOriginalForm(lhs.eqNode(rhs));
+    output(options::OutputTag::Subs) << "(substitution " << eq << ")"
+                                     << std::endl;
+  }
+}
+
+void PropEngine::notifyExplainedPropagation(TrustNode) {}
+
+bool PropEngine::isProofEnabled() const { return false; }
+
+void PropEngine::spendResource(Resource r)
+{
+  resourceManager()->spendResource(r);
+}
 
 }  // namespace tovra::internal::prop

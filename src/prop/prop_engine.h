@@ -1,27 +1,46 @@
 // The propositional engine: it converts formulas and lemmas to clauses,
 // runs the SAT solver with the theory engine, and answers questions about
 // the SAT assignment.
-//
-// Only the operations that the theory interface and the theory engine call
-// are declared so far; they throw LogicException "... is not yet supported"
-// until the engine is built.
 #ifndef TOVRA__PROP__PROP_ENGINE_H
 #define TOVRA__PROP__PROP_ENGINE_H
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
+#include "context/cdhashset.h"
+#include "context/cdlist.h"
 #include "expr/node.h"
 #include "proof/trust_node.h"
+#include "prop/sat_solver_types.h"
+#include "prop/skolem_def_manager.h"
 #include "smt/env_obj.h"
+#include "theory/incomplete_id.h"
 #include "theory/inference_id.h"
 #include "theory/lemma_property.h"
+#include "theory/skolem_lemma.h"
+#include "util/resource_manager.h"
+#include "util/result.h"
+#include "util/statistics_registry.h"
+#include "util/statistics_stats.h"
+#include "util/unknown_explanation.h"
+
+namespace tovra::modes {
+enum class LearnedLitType;
+enum class ProofComponent;
+}  // namespace tovra::modes
 
 namespace tovra::internal {
 
+class ProofNode;
 class TheoryEngine;
 
 namespace prop {
+
+class CDCLTSatSolver;
+class CnfStream;
+class TheoryProxy;
 
 class PropEngine : protected EnvObj
 {
@@ -31,34 +50,139 @@ class PropEngine : protected EnvObj
   PropEngine(const PropEngine&) = delete;
   PropEngine& operator=(const PropEngine&) = delete;
 
-  /** REMOVABLE, INPROCESS and LOCAL go on to the clause conversion. */
+  /** Called once the theory engine has finished its initialisation. */
+  void finishInit();
+
+  /**
+   * Asserts the preprocessed input formulas of a check. skolemMap maps the
+   * position of a formula to the skolem it defines.
+   */
+  void assertInputFormulas(const std::vector<Node>& assertions,
+                           std::unordered_map<size_t, Node>& skolemMap);
+  /**
+   * Asserts a lemma or, for a CONFLICT trust node, the negation of a
+   * conflict. REMOVABLE, INPROCESS and LOCAL of p are looked at.
+   */
   void assertLemma(theory::InferenceId id,
                    TrustNode lemma,
                    theory::LemmaProperty p);
-  /** Preprocesses n, gives it a SAT literal, returns the preprocessed n. */
-  Node ensureLiteral(TNode n);
+
+  /**
+   * Theory preprocessing of n: a REWRITE trust node, or null when n is
+   * unchanged; a skolem lemma is appended per new skolem.
+   */
+  TrustNode preprocess(TNode n, std::vector<theory::SkolemLemma>& newLemmas);
+  /** Term-formula removal alone, to a fixed point; as preprocess. */
+  TrustNode removeItes(TNode n, std::vector<theory::SkolemLemma>& newLemmas);
   /** The preprocessed n; the lemmas preprocessing made are asserted. */
   Node getPreprocessedTerm(TNode n);
-  /** As above, returning the lemmas and their skolems instead. */
+  /**
+   * As above; also appends, transitively, the skolems the result depends
+   * on (to sks) with their preprocessed definitions (to skAsserts).
+   */
   Node getPreprocessedTerm(TNode n,
                            std::vector<Node>& skAsserts,
                            std::vector<Node>& sks);
+  /** Preprocesses n, gives it a SAT literal, returns the preprocessed n. */
+  Node ensureLiteral(TNode n);
+
+  /** Tells the zero-level learner; prints it under the tag "subs". */
+  void notifyTopLevelSubstitution(const Node& lhs, const Node& rhs) const;
+  /** For the proof manager; nothing without proofs. */
+  void notifyExplainedPropagation(TrustNode texp);
+  bool isProofEnabled() const;
+  void spendResource(Resource r);
+
+  /** One satisfiability check over everything asserted so far. */
+  Result checkSat();
+  bool isRunning() const;
+  /** Stops a running check; does nothing outside a check. */
+  void interrupt();
+  void push();
+  void pop();
+  /** Backtracks the SAT search to decision level 0. */
+  void resetTrail();
+  uint32_t getAssertionLevel() const;
+  /** Writes the reason of an unknown answer under the tag "incomplete". */
+  void outputIncompleteReason(UnknownExplanation uexp,
+                              theory::IncompleteId iid
+                              = theory::IncompleteId::UNKNOWN);
+
   /** The value of n's literal as a boolean constant; null if unassigned. */
-  Node getValue(TNode n) const;
+  Node getValue(TNode node) const;
   /** Whether n's literal has a value, stored into value. */
-  bool hasValue(TNode n, bool& value) const;
+  bool hasValue(TNode node, bool& value) const;
+  bool isSatLiteral(TNode node) const;
   bool isDecision(Node lit) const;
   /** Whether lit is assigned at decision level 0. */
   bool isFixed(TNode lit) const;
-  uint32_t getAssertionLevel() const;
-  bool isSatLiteral(TNode n) const;
   /** The SAT solver tries phase first when it decides n. */
   void preferPhase(TNode n, bool phase);
+  /** The formulas of the current decisions, lowest level first. */
+  std::vector<Node> getPropDecisions() const;
+  /** The formulas in the SAT solver's decision order structure. */
+  std::vector<Node> getPropOrderHeap() const;
   /** Appends the Boolean variables that have a SAT literal. */
   void getBooleanVariables(std::vector<Node>& outputVariables) const;
+  /**
+   * Whether every conjunct of explanation has a literal other than the
+   * literal of node (and node has one).
+   */
+  bool properExplanation(TNode node, TNode explanation) const;
+
+  /** Appends the unsat core of the last unsatisfiable check. */
+  void getUnsatCore(std::vector<Node>& core);
+  /** The theory lemmas that the last refutation uses. */
+  std::vector<Node> getUnsatCoreLemmas();
+  /** The refutation; null without SAT proofs. */
+  std::shared_ptr<ProofNode> getProof(bool connectCnf = true);
+  std::vector<std::shared_ptr<ProofNode>> getProofLeaves(
+      modes::ProofComponent pc);
+  void checkProof(const context::CDList<Node>* assertions);
+  std::vector<Node> getLearnedZeroLevelLiterals(
+      modes::LearnedLitType ltype) const;
+  std::vector<Node> getLearnedZeroLevelLiteralsForRestart() const;
+  modes::LearnedLitType getLiteralType(const Node& lit) const;
 
  private:
+  void assertInternal(theory::InferenceId id,
+                      TNode node,
+                      bool negated,
+                      bool removable,
+                      bool input);
+  void assertLemmasInternal(theory::InferenceId id,
+                            TrustNode trn,
+                            const std::vector<theory::SkolemLemma>& ppLemmas,
+                            bool removable,
+                            bool inprocess,
+                            bool local);
+  void assertTrustedLemmaInternal(theory::InferenceId id,
+                                  TrustNode trn,
+                                  bool removable,
+                                  bool local);
+  /** The literal of a formula that has one. */
+  SatLiteral literalOf(TNode node) const;
+  /** Deletes the CNF stream, the SAT solver and the theory proxy. */
+  void deleteComponents();
+
+  // Members built from the environment alone are initialised here, so that
+  // test doubles of the engine construct them too.
+  bool d_inCheckSat = false;
   TheoryEngine* d_theoryEngine;
+  std::unique_ptr<SkolemDefManager> d_skdm =
+      std::make_unique<SkolemDefManager>(context(), userContext());
+  /** Owned; deleted after the CNF stream and the SAT solver. */
+  TheoryProxy* d_theoryProxy = nullptr;
+  /** Owned. */
+  CDCLTSatSolver* d_satSolver = nullptr;
+  /** Owned. */
+  CnfStream* d_cnfStream = nullptr;
+  /** Input formulas solved as assumptions (unsat-cores-mode assumptions). */
+  context::CDList<Node> d_assumptions{userContext()};
+  /** The LOCAL lemmas asserted at the current user levels. */
+  context::CDHashSet<Node> d_localLemmas{userContext()};
+  IntStat d_numInputAtoms = statisticsRegistry().registerInt(
+      "prop::PropEngine::numInputAtoms", true);
 };
 
 }  // namespace prop

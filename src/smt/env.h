@@ -171,9 +171,12 @@ class Env
   TypeNode getSepLocType() const { return d_sepLocType; }
   TypeNode getSepDataType() const { return d_sepDataType; }
 
-  /** Not owned: the caller keeps p alive as long as the environment. */
-  void addPlugin(Plugin* p) { d_plugins.push_back(p); }
-  const std::vector<Plugin*>& getPlugins() const { return d_plugins; }
+  /** Shared, so a plug-in lives as long as any engine that calls it. */
+  void addPlugin(std::shared_ptr<Plugin> p) { d_plugins.push_back(p); }
+  const std::vector<std::shared_ptr<Plugin>>& getPlugins() const
+  {
+    return d_plugins;
+  }
   /** What of n may be handed to plug-ins; the null node when nothing. */
   Node getSharableFormula(const Node& n) const;
 
@@ -195,7 +198,7 @@ class Env
   theory::TheoryId d_uninterpretedSortOwner;
   TypeNode d_sepLocType;
   TypeNode d_sepDataType;
-  std::vector<Plugin*> d_plugins;
+  std::vector<std::shared_ptr<Plugin>> d_plugins;
   std::unique_ptr<theory::quantifiers::OracleChecker> d_ocm;
   context::CDHashSet<Node> d_boolTermSkolems;
 };

@@ -84,17 +84,23 @@ class SetDefaults : protected EnvObj
    */
   void setDefaultsQuantifiers(const LogicInfo& logic, Options& opts) const;
   /**
-   * Switches off the optimisations whose implementation is not built yet
-   * and refuses them when the user asked for them.
+   * The features not built yet: switches off the optimisations among them
+   * that the user did not ask for, refuses the rest when they are on.
    */
   void disableUnbuiltFeatures(Options& opts) const;
-  /** One entry of disableUnbuiltFeatures. */
-  void disableUnbuiltFeature(bool isOn,
+  /**
+   * One entry of disableUnbuiltFeatures: field is on when it differs from
+   * off. An optimisation the user did not set is switched off (announced
+   * with offText); otherwise an option that is on throws LogicException.
+   */
+  template <typename T>
+  void disableUnbuiltFeature(T& field,
                              bool setByUser,
+                             const T& off,
                              const std::string& option,
                              const std::string& offText,
                              const std::string& feature,
-                             const std::function<void()>& switchOff) const;
+                             bool isOptimisation) const;
 
   /** Announces that option is about to become value. */
   void notifyModifyOption(const std::string& option,

@@ -9,15 +9,17 @@ namespace tovra::internal::smt {
 void SetDefaults::setDefaultsQuantifiers(const LogicInfo& logic,
                                          Options& opts) const
 {
-  // These rules are not written yet. Without quantifiers, synthesis and
-  // cardinality constraints none of them changes an option that anything
-  // reads; in every other case options would be left wrong, so refuse.
-  if (logic.isQuantified() || isSygus(opts)
-      || logic.hasCardinalityConstraints())
+  // These rules are not written yet. They only tune the quantifier
+  // instantiation, synthesis and cardinality engines. A quantified logic
+  // (ALL, the default one, above all) may still be used for quantifier-free
+  // input: a quantified formula itself is refused by the quantifiers theory,
+  // which is not built either. Synthesis and cardinality constraints have no
+  // such guard, so refuse them here.
+  if (isSygus(opts) || logic.hasCardinalityConstraints())
   {
     throwNotYetSupported(
-        "solving with quantifiers, synthesis or cardinality constraints "
-        "(their option defaults)");
+        "solving with synthesis or cardinality constraints (their option "
+        "defaults)");
   }
 }
 

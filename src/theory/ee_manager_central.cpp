@@ -51,10 +51,8 @@ void EqEngineManagerCentral::initializeTheories()
   AlwaysAssert(d_sharedSolver.needsEqualityEngine(esis))
       << "Expected shared solver to use equality engine";
   d_sharedSolver.setEqualityEngine(&d_centralEe);
-  if (logicInfo().isQuantified())
-  {
-    throwNotYetSupported("the master equality engine of quantified logics");
-  }
+  // Quantified logics also get a master equality engine for the quantifiers
+  // engine, which is not built; until then nothing would read it.
   const LogicInfo& logic = logicInfo();
   for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
   {

@@ -27,10 +27,8 @@ void EqEngineManagerDistributed::initializeTheories()
       << "Expected shared solver to use equality engine";
   d_sharedTermsEe = allocateEqualityEngine(esis, c);
   d_sharedSolver.setEqualityEngine(d_sharedTermsEe.get());
-  if (logicInfo().isQuantified())
-  {
-    throwNotYetSupported("the master equality engine of quantified logics");
-  }
+  // Quantified logics also get a master equality engine for the quantifiers
+  // engine, which is not built; until then nothing would read it.
   for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
   {
     Theory* t = d_te.theoryOf(tid);

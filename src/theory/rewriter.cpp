@@ -105,6 +105,8 @@ TheoryId theoryOf(TNode node)
   return tid == THEORY_BUILTIN ? THEORY_UF : tid;
 }
 
+}  // namespace
+
 /** One frame of the explicit stack of rewriteTo. */
 struct RewriteStackElement
 {
@@ -114,6 +116,7 @@ struct RewriteStackElement
         d_theory(tid),
         d_cacheTheory(tid),
         d_nextChild(0),
+        d_awaitsFullRewrite(false),
         d_builder(node.getNodeManager())
   {
   }
@@ -128,11 +131,16 @@ struct RewriteStackElement
   TheoryId d_cacheTheory;
   /** The next child to rewrite; 0 also means not pre-rewritten yet. */
   uint32_t d_nextChild;
+  /**
+   * Whether the frame above rewrites this frame's post-rewrite result in
+   * full; its result is then this frame's result.
+   */
+  bool d_awaitsFullRewrite;
+  /** The post-rewrite cache entry found on the last visit, maybe null. */
+  Node d_cachedPost;
   /** The kind, the operator and the rewritten children. */
   NodeBuilder d_builder;
 };
-
-}  // namespace
 
 Rewriter::Rewriter(NodeManager* nm)
     : d_nodeManager(nm), d_resourceManager(nullptr), d_rewriterTable()
@@ -233,14 +241,15 @@ bool Rewriter::hasRewrittenWithProofs(TNode n) const
   return d_provenRewrites.find(n.getId()) != d_provenRewrites.end();
 }
 
+bool Rewriter::usable(TNode n, TConvProofGenerator* tcpg) const
+{
+  return tcpg == nullptr || hasRewrittenWithProofs(n);
+}
+
 Node Rewriter::rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg)
 {
-  // With proofs, only entries computed with proofs may be used.
-  auto usable = [this, tcpg](TNode n) {
-    return tcpg == nullptr || hasRewrittenWithProofs(n);
-  };
   Node cached = getPostRewriteCache(tid, node);
-  if (!cached.isNull() && usable(node))
+  if (!cached.isNull() && usable(node, tcpg))
   {
     return cached;
   }
@@ -257,7 +266,7 @@ Node Rewriter::rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg)
     if (rse.d_nextChild == 0)
     {
       Node cachedPre = getPreRewriteCache(rse.d_theory, rse.d_current);
-      if (!cachedPre.isNull() && usable(rse.d_current))
+      if (!cachedPre.isNull() && usable(rse.d_current, tcpg))
       {
         rse.d_current = cachedPre;
         rse.d_theory = theoryOf(cachedPre);
@@ -282,15 +291,13 @@ Node Rewriter::rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg)
       }
     }
     rse.d_cacheKey = rse.d_current;
-    Node cachedPost = getPostRewriteCache(rse.d_theory, rse.d_current);
-    bool done = false;
-    if (!cachedPost.isNull() && usable(rse.d_current))
+    rse.d_cachedPost = getPostRewriteCache(rse.d_theory, rse.d_current);
+    if (!rse.d_cachedPost.isNull() && usable(rse.d_current, tcpg))
     {
-      rse.d_current = cachedPost;
-      rse.d_theory = theoryOf(cachedPost);
-      done = true;
+      rse.d_current = rse.d_cachedPost;
+      rse.d_theory = theoryOf(rse.d_current);
     }
-    if (!done)
+    else
     {
       uint32_t ci = rse.d_nextChild++;
       uint32_t nc = rse.d_current.getNumChildren();
@@ -315,55 +322,91 @@ Node Rewriter::rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg)
         rse.d_current = rse.d_builder.constructNode();
         rse.d_theory = theoryOf(rse.d_current);
       }
-      for (;;)
+      if (postRewriteFrame(rse, stack, tcpg))
       {
-        Kind k = rse.d_current.getKind();
-        RewriteResponse response =
-            postRewrite(rse.d_theory, rse.d_current, tcpg);
-        TheoryId ntid = theoryOf(response.d_node);
-        if (ntid != rse.d_theory
-            || response.d_status == RewriteStatus::AGAIN_FULL)
-        {
-          // Only a change of theory or a full rewrite nests a call.
-          rse.d_current = rewriteTo(ntid, response.d_node, tcpg);
-          break;
-        }
-        rse.d_current = response.d_node;
-        if ((response.d_status == RewriteStatus::DONE
-             && rse.d_current.getKind() == k)
-            || rse.d_current.getNumChildren() == 0)
-        {
-          break;
-        }
+        // A frame for the full rewrite of the result was pushed.
+        continue;
       }
-      if (tcpg != nullptr)
-      {
-        d_provenRewrites.insert(rse.d_cacheKey.getId());
-        // A result once cached is never replaced by a different one
-        // computed with proofs: the difference is a trusted step.
-        if (!cachedPost.isNull() && cachedPost != rse.d_current)
-        {
-          Node eq = rse.d_current.eqNode(cachedPost);
-          tcpg->addRewriteStep(
-              rse.d_current,
-              cachedPost,
-              ProofRule::TRUST,
-              {},
-              {mkTrustId(d_nodeManager, TrustId::REWRITE_NO_ELABORATE), eq},
-              false);
-          rse.d_current = cachedPost;
-        }
-      }
-      setPostRewriteCache(rse.d_cacheTheory, rse.d_cacheKey, rse.d_current);
+      finishFrame(rse, tcpg);
     }
-    if (stack.size() == 1)
+    // Hand the result down; a frame waiting for a full rewrite takes it
+    // as its own result and is finished too.
+    for (;;)
     {
-      return rse.d_current;
+      if (stack.size() == 1)
+      {
+        return stack.back().d_current;
+      }
+      Node result = stack.back().d_current;
+      stack.pop_back();
+      RewriteStackElement& below = stack.back();
+      if (!below.d_awaitsFullRewrite)
+      {
+        below.d_builder << result;
+        break;
+      }
+      below.d_awaitsFullRewrite = false;
+      below.d_current = result;
+      finishFrame(below, tcpg);
     }
-    Node result = rse.d_current;
-    stack.pop_back();
-    stack.back().d_builder << result;
   }
+}
+
+bool Rewriter::postRewriteFrame(RewriteStackElement& rse,
+                                std::deque<RewriteStackElement>& stack,
+                                TConvProofGenerator* tcpg)
+{
+  for (;;)
+  {
+    Kind k = rse.d_current.getKind();
+    RewriteResponse response = postRewrite(rse.d_theory, rse.d_current, tcpg);
+    TheoryId ntid = theoryOf(response.d_node);
+    if (ntid != rse.d_theory || response.d_status == RewriteStatus::AGAIN_FULL)
+    {
+      // A change of theory or a full rewrite starts over on the result,
+      // on the same stack so that long chains of them need no native one.
+      Node cached = getPostRewriteCache(ntid, response.d_node);
+      if (!cached.isNull() && usable(response.d_node, tcpg))
+      {
+        rse.d_current = cached;
+        return false;
+      }
+      rse.d_awaitsFullRewrite = true;
+      stack.emplace_back(response.d_node, ntid);
+      return true;
+    }
+    rse.d_current = response.d_node;
+    if ((response.d_status == RewriteStatus::DONE
+         && rse.d_current.getKind() == k)
+        || rse.d_current.getNumChildren() == 0)
+    {
+      return false;
+    }
+  }
+}
+
+void Rewriter::finishFrame(RewriteStackElement& rse, TConvProofGenerator* tcpg)
+{
+  if (tcpg != nullptr)
+  {
+    d_provenRewrites.insert(rse.d_cacheKey.getId());
+    // A result once cached is never replaced by a different one computed
+    // with proofs: the difference is a trusted step.
+    const Node& cachedPost = rse.d_cachedPost;
+    if (!cachedPost.isNull() && cachedPost != rse.d_current)
+    {
+      Node eq = rse.d_current.eqNode(cachedPost);
+      tcpg->addRewriteStep(
+          rse.d_current,
+          cachedPost,
+          ProofRule::TRUST,
+          {},
+          {mkTrustId(d_nodeManager, TrustId::REWRITE_NO_ELABORATE), eq},
+          false);
+      rse.d_current = cachedPost;
+    }
+  }
+  setPostRewriteCache(rse.d_cacheTheory, rse.d_cacheKey, rse.d_current);
 }
 
 RewriteResponse Rewriter::preRewrite(TheoryId tid,

@@ -6,6 +6,7 @@
 #define TOVRA__THEORY__REWRITER_H
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +25,8 @@ class ResourceManager;
 class TConvProofGenerator;
 
 namespace theory {
+
+struct RewriteStackElement;
 
 /**
  * The rewriter knows no theory: a term of a theory that registered no
@@ -76,10 +79,23 @@ class Rewriter
  private:
   /**
    * The rewrite of node starting in theory tid, with an explicit stack as
-   * deep as the term. With tcpg, each step is recorded there and only
-   * cache entries computed with proofs are used.
+   * deep as the term; a full rewrite asked by a post-rewrite (AGAIN_FULL
+   * or a change of theory) is a frame on the same stack. With tcpg, each
+   * step is recorded there and only cache entries computed with proofs
+   * are used.
    */
   Node rewriteTo(TheoryId tid, Node node, TConvProofGenerator* tcpg);
+  /**
+   * The post-rewrite phase of the top frame rse. Answers true when it
+   * pushed a frame for the full rewrite of the result instead of ending.
+   */
+  bool postRewriteFrame(RewriteStackElement& rse,
+                        std::deque<RewriteStackElement>& stack,
+                        TConvProofGenerator* tcpg);
+  /** Records and caches the result of rse. */
+  void finishFrame(RewriteStackElement& rse, TConvProofGenerator* tcpg);
+  /** Whether a cache entry of n may be used; with tcpg, only proven ones. */
+  bool usable(TNode n, TConvProofGenerator* tcpg) const;
   RewriteResponse preRewrite(TheoryId tid,
                              TNode n,
                              TConvProofGenerator* tcpg);

@@ -113,10 +113,9 @@ void TheoryEngine::finishInit()
         "relevance filtering and difficulty (options relevance-filter and "
         "produce-difficulty)");
   }
-  if (logic.isQuantified())
-  {
-    throwNotYetSupported("the quantifiers engine (quantified logics)");
-  }
+  // The quantifiers engine is not built: no quantified formula can be made
+  // yet (their type rule refuses them), so a quantified logic such as the
+  // default ALL runs quantifier-free input without it.
   d_tc->finishInit();
   d_sharedSolver = d_tc->getSharedSolver();
   for (TheoryId id = THEORY_BUILTIN; id < THEORY_SAT_SOLVER; ++id)
@@ -136,9 +135,10 @@ void TheoryEngine::finishInit()
   {
     throwNotYetSupported("partitioning (option compute-partitions)");
   }
-  for (Plugin* p : d_env.getPlugins())
+  for (const std::shared_ptr<Plugin>& p : d_env.getPlugins())
   {
-    d_userPlugins.push_back(std::make_unique<PluginModule>(d_env, this, p));
+    d_userPlugins.push_back(
+        std::make_unique<PluginModule>(d_env, this, p.get()));
     d_modules.push_back(d_userPlugins.back().get());
   }
 }

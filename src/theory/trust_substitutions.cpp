@@ -15,25 +15,25 @@ TrustSubstitutionMap::TrustSubstitutionMap(Env& env,
                                            TrustId trustId,
                                            MethodId ssId)
     : EnvObj(env),
-      d_ctx(c),
-      d_subs(c, true),
-      d_tsubs(c),
+      d_ctx(c != nullptr ? c : &d_privateContext),
+      d_subs(d_ctx, true),
+      d_tsubs(d_ctx),
       d_name(name),
       d_trustId(trustId),
       d_ssId(ssId),
-      d_eqtIndex(c)
+      d_eqtIndex(d_ctx)
 {
-  AlwaysAssert(c != nullptr) << "a trusted substitution map needs a context";
   ProofNodeManager* pnm = env.getProofNodeManager();
   if (pnm != nullptr)
   {
     d_tspb = std::make_unique<TheoryProofStepBuffer>(
         pnm->getChecker(), false, true);
     d_subsPg = std::make_unique<LazyCDProof>(
-        env, nullptr, c, "TrustSubstitutionMap::subsPg", true, true);
+        env, nullptr, d_ctx, "TrustSubstitutionMap::subsPg", true, true);
     d_applyPg = std::make_unique<LazyCDProof>(
-        env, nullptr, c, "TrustSubstitutionMap::applyPg", true, true);
-    d_helperPf = std::make_unique<CDProofSet<LazyCDProof>>(env, c, "Proof");
+        env, nullptr, d_ctx, "TrustSubstitutionMap::applyPg", true, true);
+    d_helperPf =
+        std::make_unique<CDProofSet<LazyCDProof>>(env, d_ctx, "Proof");
   }
 }
 

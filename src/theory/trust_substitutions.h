@@ -38,7 +38,8 @@ class TrustSubstitutionMap : protected EnvObj, public ProofGenerator
  public:
   /**
    * trustId justifies substitutions added without a generator; ssId is the
-   * substitution method of the proofs of applications.
+   * substitution method of the proofs of applications. With c null the map
+   * is not context-dependent.
    */
   TrustSubstitutionMap(Env& env,
                        context::Context* c,
@@ -90,6 +91,8 @@ class TrustSubstitutionMap : protected EnvObj, public ProofGenerator
   using TrustNodeList = context::CDList<TrustNode>;
   using NodeUIntMap = context::CDHashMap<Node, size_t>;
 
+  /** Stands in for a null context: the map then never pops. */
+  context::Context d_privateContext;
   context::Context* d_ctx;
   SubstitutionMap d_subs;
   TrustNodeList d_tsubs;

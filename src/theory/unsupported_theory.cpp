@@ -47,8 +47,10 @@ UnsupportedTheory::UnsupportedTheory(Env& env,
                                      Valuation valuation,
                                      TheoryId id)
     : Theory(id, env, out, valuation),
-      d_rewriter(env.getNodeManager(), id)
+      d_rewriter(env.getNodeManager(), id),
+      d_state(env, valuation)
 {
+  d_theoryState = &d_state;
 }
 
 std::string UnsupportedTheory::identify() const
@@ -58,7 +60,10 @@ std::string UnsupportedTheory::identify() const
 
 void UnsupportedTheory::preRegisterTerm(TNode t) { refuseTerm(t); }
 
-void UnsupportedTheory::propagate(Effort level) { refuse("checking"); }
+// Every term of this theory is refused when it is registered, so with no
+// facts and no terms, checks, propagation, combination and models have
+// nothing to do: a logic that merely names the theory (ALL) still works.
+void UnsupportedTheory::propagate(Effort level) {}
 
 TrustNode UnsupportedTheory::explain(TNode literal) { refuseTerm(literal); }
 
@@ -77,7 +82,11 @@ std::pair<bool, Node> UnsupportedTheory::entailmentCheck(TNode lit)
 bool UnsupportedTheory::collectModelInfo(TheoryModel* m,
                                          const std::set<Node>& termSet)
 {
-  refuse("building models");
+  if (!termSet.empty())
+  {
+    refuseTerm(*termSet.begin());
+  }
+  return true;
 }
 
 PreprocessAssertStatus UnsupportedTheory::ppAssert(
@@ -93,11 +102,18 @@ TrustNode UnsupportedTheory::ppRewrite(TNode n, std::vector<SkolemLemma>& lems)
 
 TrustNode UnsupportedTheory::ppStaticRewrite(TNode n) { refuseTerm(n); }
 
-bool UnsupportedTheory::preCheck(Effort level) { refuse("checking"); }
+bool UnsupportedTheory::preCheck(Effort level)
+{
+  if (!done())
+  {
+    refuse("checking");
+  }
+  return true;
+}
 
 void UnsupportedTheory::notifySharedTerm(TNode t) { refuseTerm(t); }
 
-void UnsupportedTheory::computeCareGraph() { refuse("theory combination"); }
+void UnsupportedTheory::computeCareGraph() {}
 
 void UnsupportedTheory::refuseTerm(TNode t) const
 {

@@ -14,6 +14,7 @@
 
 #include "theory/theory.h"
 #include "theory/theory_rewriter.h"
+#include "theory/theory_state.h"
 
 namespace tovra::internal::theory {
 
@@ -68,6 +69,8 @@ class UnsupportedTheory : public Theory
   [[noreturn]] void refuse(const std::string& operation) const;
 
   UnsupportedTheoryRewriter d_rewriter;
+  /** Read by the model builder, which asks every theory of the logic. */
+  TheoryState d_state;
 };
 
 }  // namespace tovra::internal::theory

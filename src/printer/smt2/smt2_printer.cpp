@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "expr/abstract_type.h"
@@ -113,18 +115,44 @@ void toStreamRational(std::ostream& out,
   }
 }
 
+/** The kinds that toStreamBinder writes. */
+bool isBinder(Kind k)
+{
+  return k == kind::WITNESS || k == kind::LAMBDA || k == kind::FORALL
+         || k == kind::EXISTS;
+}
+
+/** Writes the indexed symbol (_ name i1 i2 ...). */
+template <class... Indices>
+void toStreamIndexed(std::ostream& out,
+                     const char* name,
+                     const Indices&... indices)
+{
+  out << "(_ " << name;
+  ((out << " " << indices), ...);
+  out << ")";
+}
+
 /** Writes the indexed operator (_ name e s) of a floating-point format. */
 void toStreamFormat(std::ostream& out,
                     const char* name,
                     const FloatingPointSize& fs)
 {
-  out << "(_ " << name << " " << fs.exponentWidth() << " "
-      << fs.significandWidth() << ")";
+  toStreamIndexed(out, name, fs.exponentWidth(), fs.significandWidth());
 }
 
-[[noreturn]] void notYetSupported(const std::string& what)
+/** Writes (_ name i) of an operator whose constant is the index i. */
+template <class Op>
+void toStreamIndexOp(std::ostream& out, const char* name, TNode n)
 {
-  throwNotYetSupported("printing the " + what + " in SMT-LIB");
+  toStreamIndexed(out, name, static_cast<uint32_t>(n.getConst<Op>()));
+}
+
+/** Writes (_ name e s) of a conversion operator to a floating-point format. */
+template <class Op>
+void toStreamFormatOp(std::ostream& out, const char* name, TNode n)
+{
+  toStreamFormat(out, name, n.getConst<Op>().getSize());
 }
 
 }  // namespace
@@ -151,31 +179,167 @@ void Smt2Printer::toStream(std::ostream& out,
   toStream(out, n, lbind, streamNodeDepth(out), letTop);
 }
 
+/**
+ * The work of one printout: the terms still to write, each with the let
+ * binding it is written under, and the texts to write once the terms
+ * scheduled after them are done. Binder bodies are scheduled here instead
+ * of being printed by a nested call, so nested binders need no native
+ * stack.
+ */
+class Smt2Printer::Traversal
+{
+ public:
+  Traversal(const Smt2Printer& printer, std::ostream& out)
+      : d_printer(printer), d_out(out)
+  {
+  }
+
+  /** Schedules n; it is written by its let name unless exempt. */
+  void pushTerm(TNode n, const LetBinding* lbind, int toDepth, bool useLet)
+  {
+    d_tasks.push_back({n, lbind, 0, toDepth, false, useLet});
+  }
+
+  /** Schedules text, then the end of the scope of lbind when given. */
+  void pushText(std::string text, std::unique_ptr<LetBinding> lbind = nullptr)
+  {
+    d_tasks.push_back({TNode(), nullptr, 0, 0, true, false});
+    d_texts.push_back({std::move(text), std::move(lbind)});
+  }
+
+  /**
+   * Schedules n with let bindings of its own for the subterms that occur
+   * more than dag times (none when dag is 0), then the text after.
+   */
+  void pushLetified(TNode n, int toDepth, size_t dag, std::string after)
+  {
+    if (dag == 0)
+    {
+      pushText(std::move(after));
+      pushTerm(n, nullptr, toDepth, true);
+      return;
+    }
+    uint32_t threshold = static_cast<uint32_t>(
+        std::min<size_t>(dag, std::numeric_limits<uint32_t>::max() - 1) + 1);
+    auto lbind = std::make_unique<LetBinding>("_let_", threshold);
+    std::vector<Node> letList;
+    lbind->letify(n, letList);
+    const LetBinding* lb = lbind.get();
+    // Last to first: (let ((_let_1 s1)) ... (let ((_let_k sk)) n)...)
+    pushText(std::string(letList.size(), ')') + after, std::move(lbind));
+    pushTerm(n, lb, toDepth, true);
+    for (size_t i = letList.size(); i-- > 0;)
+    {
+      pushText(")) ");
+      // The definition itself is written in full.
+      pushTerm(letList[i], lb, toDepth, false);
+      pushText("(let ((" + lb->getPrefix()
+               + std::to_string(lb->getId(letList[i])) + " ");
+    }
+  }
+
+  void run()
+  {
+    while (!d_tasks.empty())
+    {
+      Task& e = d_tasks.back();
+      if (e.d_isText)
+      {
+        Text& text = d_texts.back();
+        d_out << text.d_text;
+        if (text.d_lbind != nullptr)
+        {
+          text.d_lbind->popScope();
+        }
+        d_texts.pop_back();
+        d_tasks.pop_back();
+        continue;
+      }
+      TNode t = e.d_node;
+      int d = e.d_depth;
+      const LetBinding* lbind = e.d_lbind;
+      if (e.d_next == 0)
+      {
+        uint32_t id = lbind != nullptr && e.d_useLet ? lbind->getId(t) : 0;
+        if (id != 0)
+        {
+          d_out << lbind->getPrefix() << id;
+          d_tasks.pop_back();
+          continue;
+        }
+        if (isBinder(t.getKind()))
+        {
+          d_tasks.pop_back();
+          d_printer.toStreamBinder(d_out, t, d, *this);
+          continue;
+        }
+        if (d_printer.toStreamBase(d_out, t, lbind, d))
+        {
+          d_tasks.pop_back();
+          continue;
+        }
+        if (d == 0)
+        {
+          d_tasks.pop_back();
+          d_out << "(...)";
+          if (t.getNumChildren() > 0)
+          {
+            d_out << ")";
+          }
+          continue;
+        }
+      }
+      if (e.d_next < t.getNumChildren())
+      {
+        if (e.d_next > 0)
+        {
+          d_out << " ";
+        }
+        TNode child = t[e.d_next];
+        ++e.d_next;
+        pushTerm(child, lbind, partDepth(d), true);
+        continue;
+      }
+      d_out << ")";
+      d_tasks.pop_back();
+    }
+  }
+
+ private:
+  /** A term and the index of its next argument, or a text (d_texts). */
+  struct Task
+  {
+    TNode d_node;
+    const LetBinding* d_lbind;
+    uint32_t d_next;
+    int d_depth;
+    bool d_isText;
+    bool d_useLet;
+  };
+  /**
+   * What a text task writes: the i-th text task from the top of d_tasks
+   * owns the i-th entry from the top of d_texts.
+   */
+  struct Text
+  {
+    std::string d_text;
+    std::unique_ptr<LetBinding> d_lbind;
+  };
+
+  const Smt2Printer& d_printer;
+  std::ostream& d_out;
+  std::vector<Task> d_tasks;
+  std::vector<Text> d_texts;
+};
+
 void Smt2Printer::toStream(std::ostream& out,
                            TNode n,
                            int toDepth,
                            size_t dag) const
 {
-  if (dag == 0)
-  {
-    toStream(out, n, nullptr, toDepth, true);
-    return;
-  }
-  // A term is bound when it occurs more than dag times.
-  uint32_t threshold = static_cast<uint32_t>(
-      std::min<size_t>(dag, std::numeric_limits<uint32_t>::max() - 1) + 1);
-  LetBinding lbind("_let_", threshold);
-  std::vector<Node> letList;
-  lbind.letify(n, letList);
-  for (const Node& s : letList)
-  {
-    out << "(let ((" << lbind.getPrefix() << lbind.getId(s) << " ";
-    toStream(out, s, &lbind, toDepth, false);
-    out << ")) ";
-  }
-  toStream(out, n, &lbind, toDepth, true);
-  out << std::string(letList.size(), ')');
-  lbind.popScope();
+  Traversal traversal(*this, out);
+  traversal.pushLetified(n, toDepth, dag, "");
+  traversal.run();
 }
 
 void Smt2Printer::toStream(std::ostream& out,
@@ -184,66 +348,9 @@ void Smt2Printer::toStream(std::ostream& out,
                            int toDepth,
                            bool lbindTop) const
 {
-  struct Entry
-  {
-    TNode d_node;
-    uint32_t d_next;
-    int d_depth;
-  };
-  std::vector<Entry> stack{{n, 0, toDepth}};
-  // Only the top term may be exempt from being written by its let name.
-  bool useLet = lbindTop;
-  while (!stack.empty())
-  {
-    Entry& e = stack.back();
-    TNode t = e.d_node;
-    int d = e.d_depth;
-    if (e.d_next == 0)
-    {
-      if (lbind != nullptr)
-      {
-        if (useLet)
-        {
-          uint32_t id = lbind->getId(t);
-          if (id != 0)
-          {
-            out << lbind->getPrefix() << id;
-            stack.pop_back();
-            continue;
-          }
-        }
-        useLet = true;
-      }
-      if (toStreamBase(out, t, lbind, d))
-      {
-        stack.pop_back();
-        continue;
-      }
-      if (d == 0)
-      {
-        stack.pop_back();
-        out << "(...)";
-        if (t.getNumChildren() > 0)
-        {
-          out << ")";
-        }
-        continue;
-      }
-    }
-    if (e.d_next < t.getNumChildren())
-    {
-      if (e.d_next > 0)
-      {
-        out << " ";
-      }
-      TNode child = t[e.d_next];
-      ++e.d_next;
-      stack.push_back({child, 0, partDepth(d)});
-      continue;
-    }
-    out << ")";
-    stack.pop_back();
-  }
+  Traversal traversal(*this, out);
+  traversal.pushTerm(n, lbind, toDepth, lbindTop);
+  traversal.run();
 }
 
 bool Smt2Printer::toStreamBase(std::ostream& out,
@@ -405,19 +512,9 @@ bool Smt2Printer::toStreamBase(std::ostream& out,
       out << ")";
       return true;
     }
-    case kind::WITNESS:
-    case kind::LAMBDA:
-    case kind::FORALL:
-    case kind::EXISTS: toStreamBinder(out, n, toDepth); return true;
-    case kind::SEP_NIL:
-      out << "(as sep.nil ";
-      toStreamType(out, n.getType());
-      out << ")";
-      return true;
+    case kind::SEP_NIL: toStreamAs(out, "sep.nil", n.getType()); return true;
     case kind::SET_UNIVERSE:
-      out << "(as set.universe ";
-      toStreamType(out, n.getType());
-      out << ")";
+      toStreamAs(out, "set.universe", n.getType());
       return true;
     case kind::BOUND_VAR_LIST:
       out << "(";
@@ -441,9 +538,9 @@ bool Smt2Printer::toStreamBase(std::ostream& out,
     if (DType::datatypeOf(op).isNullable())
     {
       // The constructor's range is the sort of the null value.
-      out << "(as nullable.null ";
-      toStreamType(out, op.getType().getDatatypeConstructorRangeType());
-      out << ")";
+      toStreamAs(out,
+                 "nullable.null",
+                 op.getType().getDatatypeConstructorRangeType());
       return true;
     }
   }
@@ -473,12 +570,13 @@ bool Smt2Printer::toStreamOperator(std::ostream& out,
     case kind::INST_NO_PATTERN:
     case kind::INST_PATTERN_LIST: return false;
     case kind::REAL_ALGEBRAIC_NUMBER:
-      out << "(_ real_algebraic_number "
-          << n.getOperator().getConst<RealAlgebraicNumber>() << ")";
+      toStreamIndexed(out,
+                      "real_algebraic_number",
+                      n.getOperator().getConst<RealAlgebraicNumber>());
       return true;
     case kind::BITVECTOR_BIT:
-      out << "(_ @bit " << n.getOperator().getConst<BitVectorBit>().d_bitIndex
-          << ")";
+      toStreamIndexed(
+          out, "@bit", n.getOperator().getConst<BitVectorBit>().d_bitIndex);
       return true;
     case kind::APPLY_CONSTRUCTOR:
     {
@@ -501,7 +599,7 @@ bool Smt2Printer::toStreamOperator(std::ostream& out,
       const DType& dt = DType::datatypeOf(op);
       if (dt.isTuple())
       {
-        out << "(_ tuple.select " << DType::indexOf(op) << ")";
+        toStreamIndexed(out, "tuple.select", DType::indexOf(op));
         return true;
       }
       if (dt.isNullable())
@@ -533,7 +631,7 @@ bool Smt2Printer::toStreamOperator(std::ostream& out,
       size_t index = DType::indexOf(op);
       if (dt.isTuple())
       {
-        out << "(_ tuple.update " << index << ")";
+        toStreamIndexed(out, "tuple.update", index);
         return true;
       }
       out << "(_ update ";
@@ -587,9 +685,7 @@ void Smt2Printer::toStreamVariable(std::ostream& out,
     if (id == SkolemId::INTERNAL
         && n.getNodeManager()->getSkolemManager()->isAbstractValue(n))
     {
-      out << "(as " << quoteSymbol(n.getName()) << " ";
-      toStreamType(out, n.getType());
-      out << ")";
+      toStreamAs(out, quoteSymbol(n.getName()), n.getType());
       return;
     }
     if (id != SkolemId::INTERNAL
@@ -645,7 +741,10 @@ void Smt2Printer::toStreamSkolem(std::ostream& out,
   }
 }
 
-void Smt2Printer::toStreamBinder(std::ostream& out, TNode n, int toDepth) const
+void Smt2Printer::toStreamBinder(std::ostream& out,
+                                 TNode n,
+                                 int toDepth,
+                                 Traversal& traversal) const
 {
   out << "(" << smtKindString(n.getKind()) << " ";
   toStream(out, n[0], nullptr, toDepth, true);
@@ -655,6 +754,16 @@ void Smt2Printer::toStreamBinder(std::ostream& out, TNode n, int toDepth) const
   // The annotations are built apart, with the thread's default settings.
   std::stringstream annot;
   bool annotated = false;
+  // " (t1 t2 ...)" of the terms of an annotation.
+  auto toStreamTermList = [&](TNode attr) {
+    annot << " (";
+    for (uint32_t i = 0, nterms = attr.getNumChildren(); i < nterms; ++i)
+    {
+      annot << (i > 0 ? " " : "");
+      toStream(annot, attr[i], depth, dag);
+    }
+    annot << ")";
+  };
   if (n.getNumChildren() == 3)
   {
     for (TNode attr : n[2])
@@ -662,13 +771,8 @@ void Smt2Printer::toStreamBinder(std::ostream& out, TNode n, int toDepth) const
       switch (attr.getKind())
       {
         case kind::INST_PATTERN:
-          annot << " :pattern (";
-          for (uint32_t i = 0, nterms = attr.getNumChildren(); i < nterms; ++i)
-          {
-            annot << (i > 0 ? " " : "");
-            toStream(annot, attr[i], depth, dag);
-          }
-          annot << ")";
+          annot << " :pattern";
+          toStreamTermList(attr);
           annotated = true;
           break;
         case kind::INST_NO_PATTERN:
@@ -682,14 +786,8 @@ void Smt2Printer::toStreamBinder(std::ostream& out, TNode n, int toDepth) const
           annot << (attr.getKind() == kind::INST_POOL ? " :pool"
                     : attr.getKind() == kind::INST_ADD_TO_POOL
                         ? " :inst-add-to-pool"
-                        : " :skolem-add-to-pool")
-                << " (";
-          for (uint32_t i = 0, nterms = attr.getNumChildren(); i < nterms; ++i)
-          {
-            annot << (i > 0 ? " " : "");
-            toStream(annot, attr[i], depth, dag);
-          }
-          annot << ")";
+                        : " :skolem-add-to-pool");
+          toStreamTermList(attr);
           annotated = true;
           break;
         case kind::INST_ATTRIBUTE:
@@ -715,8 +813,7 @@ void Smt2Printer::toStreamBinder(std::ostream& out, TNode n, int toDepth) const
     annot << ")";
   }
   // The body gets let bindings of its own.
-  toStream(out, n[1], depth, dag);
-  out << annot.str() << ")";
+  traversal.pushLetified(n[1], depth, dag, annot.str() + ")");
 }
 
 void Smt2Printer::toStreamConstant(std::ostream& out,
@@ -801,9 +898,9 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
       const Sequence& seq = n.getConst<Sequence>();
       if (seq.empty())
       {
-        out << "(as seq.empty ";
-        toStreamType(out, n.getNodeManager()->mkSequenceType(seq.getType()));
-        out << ")";
+        toStreamAs(out,
+                   "seq.empty",
+                   n.getNodeManager()->mkSequenceType(seq.getType()));
         return;
       }
       toStream(out,
@@ -816,9 +913,7 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
     case kind::UNINTERPRETED_SORT_VALUE:
     {
       const UninterpretedSortValue& v = n.getConst<UninterpretedSortValue>();
-      out << "(as " << quoteSymbol(v.getSymbol()) << " ";
-      toStreamType(out, v.getType());
-      out << ")";
+      toStreamAs(out, quoteSymbol(v.getSymbol()), v.getType());
       return;
     }
     case kind::STORE_ALL:
@@ -836,14 +931,10 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
           out, theory::uf::FunctionConst::toLambda(n), lbind, toDepth, true);
       return;
     case kind::SET_EMPTY:
-      out << "(as set.empty ";
-      toStreamType(out, n.getConst<EmptySet>().getType());
-      out << ")";
+      toStreamAs(out, "set.empty", n.getConst<EmptySet>().getType());
       return;
     case kind::BAG_EMPTY:
-      out << "(as bag.empty ";
-      toStreamType(out, n.getConst<EmptyBag>().getType());
-      out << ")";
+      toStreamAs(out, "bag.empty", n.getConst<EmptyBag>().getType());
       return;
     case kind::TYPE_CONSTANT:
       switch (n.getConst<TypeConstant>())
@@ -858,18 +949,14 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
       }
       break;
     case kind::BITVECTOR_TYPE:
-      out << "(_ BitVec " << n.getConst<BitVectorSize>().d_size << ")";
+      toStreamIndexed(out, "BitVec", n.getConst<BitVectorSize>().d_size);
       return;
     case kind::FINITE_FIELD_TYPE:
-      out << "(_ FiniteField " << n.getConst<FfSize>().d_val << ")";
+      toStreamIndexed(out, "FiniteField", n.getConst<FfSize>().d_val);
       return;
     case kind::FLOATINGPOINT_TYPE:
-    {
-      const FloatingPointSize& fs = n.getConst<FloatingPointSize>();
-      out << "(_ FloatingPoint " << fs.exponentWidth() << " "
-          << fs.significandWidth() << ")";
+      toStreamFormat(out, "FloatingPoint", n.getConst<FloatingPointSize>());
       return;
-    }
     case kind::ABSTRACT_TYPE:
     {
       Kind ak = n.getConst<AbstractType>().getKind();
@@ -889,92 +976,74 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
       return;
     }
     case kind::COMBINED_CARDINALITY_CONSTRAINT_OP:
-      out << "(_ fmf.combined_card "
-          << n.getConst<CombinedCardinalityConstraint>().getUpperBound()
-          << ")";
+      toStreamIndexed(
+          out,
+          "fmf.combined_card",
+          n.getConst<CombinedCardinalityConstraint>().getUpperBound());
       return;
     case kind::INT_TO_BITVECTOR_OP:
-      out << "(_ int_to_bv " << n.getConst<IntToBitVector>().d_size << ")";
+      toStreamIndexed(out, "int_to_bv", n.getConst<IntToBitVector>().d_size);
       return;
     case kind::DIVISIBLE_OP:
-      out << "(_ divisible " << n.getConst<Divisible>().k << ")";
+      toStreamIndexed(out, "divisible", n.getConst<Divisible>().k);
       return;
     case kind::BITVECTOR_EXTRACT_OP:
     {
       const BitVectorExtract& e = n.getConst<BitVectorExtract>();
-      out << "(_ extract " << e.d_high << " " << e.d_low << ")";
+      toStreamIndexed(out, "extract", e.d_high, e.d_low);
       return;
     }
     case kind::BITVECTOR_REPEAT_OP:
-      out << "(_ repeat "
-          << static_cast<uint32_t>(n.getConst<BitVectorRepeat>()) << ")";
+      toStreamIndexOp<BitVectorRepeat>(out, "repeat", n);
       return;
     case kind::BITVECTOR_ROTATE_LEFT_OP:
-      out << "(_ rotate_left "
-          << static_cast<uint32_t>(n.getConst<BitVectorRotateLeft>()) << ")";
+      toStreamIndexOp<BitVectorRotateLeft>(out, "rotate_left", n);
       return;
     case kind::BITVECTOR_ROTATE_RIGHT_OP:
-      out << "(_ rotate_right "
-          << static_cast<uint32_t>(n.getConst<BitVectorRotateRight>()) << ")";
+      toStreamIndexOp<BitVectorRotateRight>(out, "rotate_right", n);
       return;
     case kind::BITVECTOR_SIGN_EXTEND_OP:
-      out << "(_ sign_extend "
-          << static_cast<uint32_t>(n.getConst<BitVectorSignExtend>()) << ")";
+      toStreamIndexOp<BitVectorSignExtend>(out, "sign_extend", n);
       return;
     case kind::BITVECTOR_ZERO_EXTEND_OP:
-      out << "(_ zero_extend "
-          << static_cast<uint32_t>(n.getConst<BitVectorZeroExtend>()) << ")";
+      toStreamIndexOp<BitVectorZeroExtend>(out, "zero_extend", n);
       return;
     case kind::FLOATINGPOINT_TO_FP_FROM_IEEE_BV_OP:
-      toStreamFormat(
-          out, "to_fp", n.getConst<FloatingPointToFPIEEEBitVector>().getSize());
+      toStreamFormatOp<FloatingPointToFPIEEEBitVector>(out, "to_fp", n);
       return;
     case kind::FLOATINGPOINT_TO_FP_FROM_FP_OP:
-      toStreamFormat(
-          out, "to_fp", n.getConst<FloatingPointToFPFloatingPoint>().getSize());
+      toStreamFormatOp<FloatingPointToFPFloatingPoint>(out, "to_fp", n);
       return;
     case kind::FLOATINGPOINT_TO_FP_FROM_REAL_OP:
-      toStreamFormat(
-          out, "to_fp", n.getConst<FloatingPointToFPReal>().getSize());
+      toStreamFormatOp<FloatingPointToFPReal>(out, "to_fp", n);
       return;
     case kind::FLOATINGPOINT_TO_FP_FROM_SBV_OP:
-      toStreamFormat(
-          out,
-          "to_fp",
-          n.getConst<FloatingPointToFPSignedBitVector>().getSize());
+      toStreamFormatOp<FloatingPointToFPSignedBitVector>(out, "to_fp", n);
       return;
     case kind::FLOATINGPOINT_TO_FP_FROM_UBV_OP:
-      toStreamFormat(
-          out,
-          "to_fp_unsigned",
-          n.getConst<FloatingPointToFPUnsignedBitVector>().getSize());
+      toStreamFormatOp<FloatingPointToFPUnsignedBitVector>(
+          out, "to_fp_unsigned", n);
       return;
     case kind::FLOATINGPOINT_TO_UBV_OP:
-      out << "(_ fp.to_ubv "
-          << static_cast<uint32_t>(n.getConst<FloatingPointToUBV>()) << ")";
+      toStreamIndexOp<FloatingPointToUBV>(out, "fp.to_ubv", n);
       return;
     case kind::FLOATINGPOINT_TO_UBV_TOTAL_OP:
-      out << "(_ fp.to_ubv_total "
-          << static_cast<uint32_t>(n.getConst<FloatingPointToUBVTotal>())
-          << ")";
+      toStreamIndexOp<FloatingPointToUBVTotal>(out, "fp.to_ubv_total", n);
       return;
     case kind::FLOATINGPOINT_TO_SBV_OP:
-      out << "(_ fp.to_sbv "
-          << static_cast<uint32_t>(n.getConst<FloatingPointToSBV>()) << ")";
+      toStreamIndexOp<FloatingPointToSBV>(out, "fp.to_sbv", n);
       return;
     case kind::FLOATINGPOINT_TO_SBV_TOTAL_OP:
-      out << "(_ fp.to_sbv_total "
-          << static_cast<uint32_t>(n.getConst<FloatingPointToSBVTotal>())
-          << ")";
+      toStreamIndexOp<FloatingPointToSBVTotal>(out, "fp.to_sbv_total", n);
       return;
     case kind::REGEXP_REPEAT_OP:
-      out << "(_ re.^ " << n.getConst<RegExpRepeat>().d_repeatAmount << ")";
+      toStreamIndexed(
+          out, "re.^", n.getConst<RegExpRepeat>().d_repeatAmount);
       return;
     case kind::REGEXP_LOOP_OP:
     {
       const RegExpLoop& loop = n.getConst<RegExpLoop>();
-      out << "(_ re.loop " << loop.d_loopMinOcc << " " << loop.d_loopMaxOcc
-          << ")";
+      toStreamIndexed(out, "re.loop", loop.d_loopMinOcc, loop.d_loopMaxOcc);
       return;
     }
     case kind::TUPLE_PROJECT_OP:
@@ -1004,12 +1073,21 @@ void Smt2Printer::toStreamConstant(std::ostream& out,
       return;
     }
     case kind::INDEXED_ROOT_PREDICATE_OP:
-      out << "(_ root_predicate "
-          << n.getConst<IndexedRootPredicate>().d_index << ")";
+      toStreamIndexed(
+          out, "root_predicate", n.getConst<IndexedRootPredicate>().d_index);
       return;
     default: break;
   }
   kind::metakind::nodeValueConstantToStream(out, n.getNodeValue());
+}
+
+void Smt2Printer::toStreamAs(std::ostream& out,
+                             const std::string& symbol,
+                             TypeNode tn) const
+{
+  out << "(as " << symbol << " ";
+  toStreamType(out, tn);
+  out << ")";
 }
 
 void Smt2Printer::toStreamType(std::ostream& out, TypeNode tn) const
@@ -1168,359 +1246,6 @@ void Smt2Printer::toStreamModelTerm(std::ostream& out,
     toStream(out, value);
   }
   out << ")" << std::endl;
-}
-
-void Smt2Printer::toStreamCmdSuccess(std::ostream&) const
-{
-  notYetSupported("success response");
-}
-
-void Smt2Printer::toStreamCmdInterrupted(std::ostream&) const
-{
-  notYetSupported("interrupted response");
-}
-
-void Smt2Printer::toStreamCmdUnsupported(std::ostream&) const
-{
-  notYetSupported("unsupported response");
-}
-
-void Smt2Printer::toStreamCmdFailure(std::ostream&, const std::string&) const
-{
-  notYetSupported("failure response");
-}
-
-void Smt2Printer::toStreamCmdRecoverableFailure(std::ostream&,
-                                                const std::string&) const
-{
-  notYetSupported("recoverable-failure response");
-}
-
-void Smt2Printer::toStreamCmdEmpty(std::ostream&, const std::string&) const
-{
-  notYetSupported("empty command");
-}
-
-void Smt2Printer::toStreamCmdEcho(std::ostream&, const std::string&) const
-{
-  notYetSupported("echo command");
-}
-
-void Smt2Printer::toStreamCmdAssert(std::ostream&, Node) const
-{
-  notYetSupported("assert command");
-}
-
-void Smt2Printer::toStreamCmdPush(std::ostream&, uint32_t) const
-{
-  notYetSupported("push command");
-}
-
-void Smt2Printer::toStreamCmdPop(std::ostream&, uint32_t) const
-{
-  notYetSupported("pop command");
-}
-
-void Smt2Printer::toStreamCmdDeclareFunction(std::ostream&,
-                                             const std::string&,
-                                             const std::vector<TypeNode>&,
-                                             TypeNode) const
-{
-  notYetSupported("declare-fun command");
-}
-
-void Smt2Printer::toStreamCmdDeclarePool(std::ostream&,
-                                         const std::string&,
-                                         TypeNode,
-                                         const std::vector<Node>&) const
-{
-  notYetSupported("declare-pool command");
-}
-
-void Smt2Printer::toStreamCmdDeclareOracleFun(std::ostream&,
-                                              const std::string&,
-                                              const std::vector<TypeNode>&,
-                                              TypeNode,
-                                              const std::string&) const
-{
-  notYetSupported("declare-oracle-fun command");
-}
-
-void Smt2Printer::toStreamCmdDeclareType(std::ostream&,
-                                         const std::string&,
-                                         size_t) const
-{
-  notYetSupported("declare-sort command");
-}
-
-void Smt2Printer::toStreamCmdDefineType(std::ostream&,
-                                        const std::string&,
-                                        const std::vector<TypeNode>&,
-                                        TypeNode) const
-{
-  notYetSupported("define-sort command");
-}
-
-void Smt2Printer::toStreamCmdDefineFunction(std::ostream&,
-                                            const std::string&,
-                                            const std::vector<Node>&,
-                                            TypeNode,
-                                            Node) const
-{
-  notYetSupported("define-fun command");
-}
-
-void Smt2Printer::toStreamCmdDefineFunctionRec(
-    std::ostream&,
-    const std::vector<Node>&,
-    const std::vector<std::vector<Node>>&,
-    const std::vector<Node>&) const
-{
-  notYetSupported("define-fun-rec command");
-}
-
-void Smt2Printer::toStreamCmdCheckSat(std::ostream&) const
-{
-  notYetSupported("check-sat command");
-}
-
-void Smt2Printer::toStreamCmdCheckSatAssuming(std::ostream&,
-                                              const std::vector<Node>&) const
-{
-  notYetSupported("check-sat-assuming command");
-}
-
-void Smt2Printer::toStreamCmdQuery(std::ostream&, Node) const
-{
-  notYetSupported("query command");
-}
-
-void Smt2Printer::toStreamCmdDeclareVar(std::ostream&,
-                                        const std::string&,
-                                        TypeNode) const
-{
-  notYetSupported("declare-var command");
-}
-
-void Smt2Printer::toStreamCmdSynthFun(std::ostream&,
-                                      const std::string&,
-                                      const std::vector<Node>&,
-                                      TypeNode,
-                                      TypeNode) const
-{
-  notYetSupported("synth-fun command");
-}
-
-void Smt2Printer::toStreamCmdConstraint(std::ostream&, Node) const
-{
-  notYetSupported("constraint command");
-}
-
-void Smt2Printer::toStreamCmdAssume(std::ostream&, Node) const
-{
-  notYetSupported("assume command");
-}
-
-void Smt2Printer::toStreamCmdInvConstraint(
-    std::ostream&, Node, Node, Node, Node) const
-{
-  notYetSupported("inv-constraint command");
-}
-
-void Smt2Printer::toStreamCmdCheckSynth(std::ostream&) const
-{
-  notYetSupported("check-synth command");
-}
-
-void Smt2Printer::toStreamCmdCheckSynthNext(std::ostream&) const
-{
-  notYetSupported("check-synth-next command");
-}
-
-void Smt2Printer::toStreamCmdFindSynth(std::ostream&,
-                                       modes::FindSynthTarget,
-                                       TypeNode) const
-{
-  notYetSupported("find-synth command");
-}
-
-void Smt2Printer::toStreamCmdFindSynthNext(std::ostream&) const
-{
-  notYetSupported("find-synth-next command");
-}
-
-void Smt2Printer::toStreamCmdSimplify(std::ostream&, Node) const
-{
-  notYetSupported("simplify command");
-}
-
-void Smt2Printer::toStreamCmdGetValue(std::ostream&,
-                                      const std::vector<Node>&) const
-{
-  notYetSupported("get-value command");
-}
-
-void Smt2Printer::toStreamCmdGetModelDomainElements(std::ostream&,
-                                                    TypeNode) const
-{
-  notYetSupported("get-model-domain-elements command");
-}
-
-void Smt2Printer::toStreamCmdGetAssignment(std::ostream&) const
-{
-  notYetSupported("get-assignment command");
-}
-
-void Smt2Printer::toStreamCmdGetModel(std::ostream&) const
-{
-  notYetSupported("get-model command");
-}
-
-void Smt2Printer::toStreamCmdBlockModel(std::ostream&,
-                                        modes::BlockModelsMode) const
-{
-  notYetSupported("block-model command");
-}
-
-void Smt2Printer::toStreamCmdBlockModelValues(std::ostream&,
-                                              const std::vector<Node>&) const
-{
-  notYetSupported("block-model-values command");
-}
-
-void Smt2Printer::toStreamCmdGetProof(std::ostream&,
-                                      modes::ProofComponent) const
-{
-  notYetSupported("get-proof command");
-}
-
-void Smt2Printer::toStreamCmdGetInterpol(std::ostream&,
-                                         const std::string&,
-                                         Node,
-                                         TypeNode) const
-{
-  notYetSupported("get-interpolant command");
-}
-
-void Smt2Printer::toStreamCmdGetInterpolNext(std::ostream&) const
-{
-  notYetSupported("get-interpolant-next command");
-}
-
-void Smt2Printer::toStreamCmdGetAbduct(std::ostream&,
-                                       const std::string&,
-                                       Node,
-                                       TypeNode) const
-{
-  notYetSupported("get-abduct command");
-}
-
-void Smt2Printer::toStreamCmdGetAbductNext(std::ostream&) const
-{
-  notYetSupported("get-abduct-next command");
-}
-
-void Smt2Printer::toStreamCmdGetQuantifierElimination(std::ostream&,
-                                                      Node,
-                                                      bool) const
-{
-  notYetSupported("get-quantifier-elimination command");
-}
-
-void Smt2Printer::toStreamCmdGetUnsatAssumptions(std::ostream&) const
-{
-  notYetSupported("get-unsat-assumptions command");
-}
-
-void Smt2Printer::toStreamCmdGetUnsatCore(std::ostream&) const
-{
-  notYetSupported("get-unsat-core command");
-}
-
-void Smt2Printer::toStreamCmdGetDifficulty(std::ostream&) const
-{
-  notYetSupported("get-difficulty command");
-}
-
-void Smt2Printer::toStreamCmdGetTimeoutCore(std::ostream&) const
-{
-  notYetSupported("get-timeout-core command");
-}
-
-void Smt2Printer::toStreamCmdGetTimeoutCoreAssuming(
-    std::ostream&, const std::vector<Node>&) const
-{
-  notYetSupported("get-timeout-core-assuming command");
-}
-
-void Smt2Printer::toStreamCmdGetLearnedLiterals(std::ostream&,
-                                                modes::LearnedLitType) const
-{
-  notYetSupported("get-learned-literals command");
-}
-
-void Smt2Printer::toStreamCmdGetAssertions(std::ostream&) const
-{
-  notYetSupported("get-assertions command");
-}
-
-void Smt2Printer::toStreamCmdSetBenchmarkLogic(std::ostream&,
-                                               const std::string&) const
-{
-  notYetSupported("set-logic command");
-}
-
-void Smt2Printer::toStreamCmdSetInfo(std::ostream&,
-                                     const std::string&,
-                                     const std::string&) const
-{
-  notYetSupported("set-info command");
-}
-
-void Smt2Printer::toStreamCmdGetInfo(std::ostream&, const std::string&) const
-{
-  notYetSupported("get-info command");
-}
-
-void Smt2Printer::toStreamCmdSetOption(std::ostream&,
-                                       const std::string&,
-                                       const std::string&) const
-{
-  notYetSupported("set-option command");
-}
-
-void Smt2Printer::toStreamCmdGetOption(std::ostream&,
-                                       const std::string&) const
-{
-  notYetSupported("get-option command");
-}
-
-void Smt2Printer::toStreamCmdDatatypeDeclaration(
-    std::ostream&, const std::vector<TypeNode>&) const
-{
-  notYetSupported("datatype declaration command");
-}
-
-void Smt2Printer::toStreamCmdReset(std::ostream&) const
-{
-  notYetSupported("reset command");
-}
-
-void Smt2Printer::toStreamCmdResetAssertions(std::ostream&) const
-{
-  notYetSupported("reset-assertions command");
-}
-
-void Smt2Printer::toStreamCmdQuit(std::ostream&) const
-{
-  notYetSupported("quit command");
-}
-
-void Smt2Printer::toStreamCmdDeclareHeap(std::ostream&,
-                                         TypeNode,
-                                         TypeNode) const
-{
-  notYetSupported("declare-heap command");
 }
 
 }  // namespace tovra::internal::printer::smt2

@@ -62,7 +62,7 @@ class Smt2Printer : public Printer
                          const Node& n,
                          const Node& value) const override;
 
-  // The responses and commands are not printed in SMT-LIB yet.
+  // Responses end with a newline; command texts do not.
   void toStreamCmdSuccess(std::ostream& out) const override;
   void toStreamCmdInterrupted(std::ostream& out) const override;
   void toStreamCmdUnsupported(std::ostream& out) const override;
@@ -186,6 +186,17 @@ class Smt2Printer : public Printer
                               TypeNode locType,
                               TypeNode dataType) const override;
 
+  /** "((x1 S1) (x2 S2) ...)"; "()" for no variables. */
+  void toStreamSortedVarList(std::ostream& out,
+                             const std::vector<Node>& vars) const;
+  /**
+   * "(A1 A2 ...) R": the sorts of a declared function, or the parameters
+   * and the body of a sort definition.
+   */
+  void toStreamDeclareType(std::ostream& out,
+                           const std::vector<TypeNode>& argTypes,
+                           TypeNode type) const;
+
   /** The SMT-LIB name of a kind, or its enumerator name when it has none. */
   static std::string smtKindString(Kind k);
   /**
@@ -196,6 +207,9 @@ class Smt2Printer : public Printer
   static std::string smtKindStringOf(const Node& n);
 
  private:
+  /** The explicit stack of one printout, binder bodies included. */
+  class Traversal;
+
   /** The traversal: an explicit stack instead of native recursion. */
   void toStream(std::ostream& out,
                 TNode n,
@@ -204,12 +218,17 @@ class Smt2Printer : public Printer
                 bool lbindTop) const;
   /**
    * Writes what n itself contributes: true when n is complete, false when
-   * its arguments and the closing parenthesis must follow.
+   * its arguments and the closing parenthesis must follow. Binders are
+   * written by the traversal (toStreamBinder).
    */
   bool toStreamBase(std::ostream& out,
                     TNode n,
                     const LetBinding* lbind,
                     int toDepth) const;
+  /** Writes "(as symbol sort)". */
+  void toStreamAs(std::ostream& out,
+                  const std::string& symbol,
+                  TypeNode tn) const;
   void toStreamConstant(std::ostream& out,
                         TNode n,
                         const LetBinding* lbind,
@@ -218,7 +237,11 @@ class Smt2Printer : public Printer
                         TNode n,
                         const LetBinding* lbind,
                         int toDepth) const;
-  void toStreamBinder(std::ostream& out, TNode n, int toDepth) const;
+  /** Writes the head of a binder and schedules its body in traversal. */
+  void toStreamBinder(std::ostream& out,
+                      TNode n,
+                      int toDepth,
+                      Traversal& traversal) const;
   /** Writes the operator of an application; false when it has none. */
   bool toStreamOperator(std::ostream& out,
                         TNode n,
@@ -234,6 +257,9 @@ class Smt2Printer : public Printer
 
   Variant d_variant;
 };
+
+/** Writes "(error <message as a string literal>)", a newline, and flushes. */
+void errorToStream(std::ostream& out, const std::string& message);
 
 }  // namespace tovra::internal::printer::smt2
 

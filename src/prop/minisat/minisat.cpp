@@ -50,6 +50,7 @@ void MinisatSatSolver::toMinisatClause(const SatClause& clause,
 void MinisatSatSolver::toSatClause(const Minisat::Clause& clause,
                                    SatClause& out)
 {
+  out.reserve(out.size() + clause.size());
   for (int32_t i = 0; i < clause.size(); i++)
   {
     out.push_back(toSatLiteral(clause[i]));

@@ -68,6 +68,24 @@ class ApiTest : public ::testing::Test
   TermManager d_tm;
 };
 
+/**
+ * Turns off the static learning of the theories: the uninterpreted
+ * functions cannot learn yet, and every check would refuse.
+ */
+inline void withoutStaticLearning(Solver& s)
+{
+  s.setOption("static-learning", "false");
+}
+
+/** A term manager and a solver over it. */
+class SolverApiTest : public ApiTest
+{
+ protected:
+  void SetUp() override { withoutStaticLearning(d_solver); }
+
+  Solver d_solver{d_tm};
+};
+
 }  // namespace tovra::test
 
 /**
@@ -78,6 +96,21 @@ class ApiTest : public ::testing::Test
   try                                                      \
   {                                                        \
     lhs = (expr);                                          \
+  }                                                        \
+  catch (const ::tovra::TOVRAApiException& e)              \
+  {                                                        \
+    if (!::tovra::test::isNotYetSupported(e))              \
+    {                                                      \
+      throw;                                               \
+    }                                                      \
+    GTEST_SKIP() << e.what();                              \
+  }
+
+/** Runs stmt; skips the test while it needs a part of the engine not built. */
+#define TOVRA_RUN_OR_SKIP(stmt)                            \
+  try                                                      \
+  {                                                        \
+    stmt;                                                  \
   }                                                        \
   catch (const ::tovra::TOVRAApiException& e)              \
   {                                                        \

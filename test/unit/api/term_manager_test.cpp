@@ -433,9 +433,9 @@ TEST_F(TermManagerTest, FloatingPointValues)
 
 TEST_F(TermManagerTest, RoundingModeOutOfRange)
 {
-  // The one refusal that is not an API exception: the table lookup's.
-  EXPECT_THROW(d_tm.mkRoundingMode(static_cast<RoundingMode>(7)),
-               std::out_of_range);
+  expectThrow<TOVRAApiException>(
+      [&] { d_tm.mkRoundingMode(static_cast<RoundingMode>(7)); },
+      "invalid RoundingMode value '7'");
 }
 
 TEST_F(TermManagerTest, TuplesAndNullables)

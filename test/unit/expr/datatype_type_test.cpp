@@ -36,8 +36,8 @@ TEST_F(DatatypeTypeTest, TupleTypes)
   ASSERT_EQ(dt.getNumConstructors(), 1u);
   EXPECT_EQ(dt[0].getName(), "__tovra_tuple_Int_Bool_ctor");
   ASSERT_EQ(dt[0].getNumArgs(), 2u);
-  EXPECT_EQ(dt[0][0].getName(), "__tovra_tuple_Int_Bool_stor_0");
-  EXPECT_EQ(dt[0][1].getName(), "__tovra_tuple_Int_Bool_stor_1");
+  EXPECT_EQ(dt[0][0].getName(), "__tovra_tuple_stor_0");
+  EXPECT_EQ(dt[0][1].getName(), "__tovra_tuple_stor_1");
   EXPECT_EQ(dt[0].getArgType(1), d_bool);
   EXPECT_EQ(dt.getTypeNode(), ib);
   // The declaration is the same through the datatype type behind it.
@@ -71,6 +71,22 @@ TEST_F(DatatypeTypeTest, TuplesSharingAPrefix)
   // Tuples of tuples name their components by the component's printed form.
   TypeNode nested = d_nm.mkTupleType({ib, ib});
   EXPECT_EQ(nested.getDType()[0].getArgType(1), ib);
+}
+
+TEST_F(DatatypeTypeTest, WideTuplesNameTheirFieldsByPositionAlone)
+{
+  // Field names that repeat the datatype name would grow quadratically.
+  const size_t width = 20000;
+  TypeNode wide = d_nm.mkTupleType(std::vector<TypeNode>(width, d_int));
+  const DTypeConstructor& cons = wide.getDType()[0];
+  ASSERT_EQ(cons.getNumArgs(), width);
+  for (size_t i = 0; i < width; ++i)
+  {
+    std::string name = "__tovra_tuple_stor_" + std::to_string(i);
+    ASSERT_EQ(cons[i].getName(), name);
+    ASSERT_EQ(cons[i].getSelector().getName(), name);
+    ASSERT_EQ(cons[i].getUpdater().getName(), "update_" + name);
+  }
 }
 
 TEST_F(DatatypeTypeTest, RecordTypes)

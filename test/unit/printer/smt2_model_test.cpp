@@ -89,12 +89,16 @@ TEST_F(Smt2ModelTest, SortEntries)
             ")\n");
 }
 
-TEST_F(Smt2ModelTest, DeclareSortModeNeedsTheCommandPrinter)
+TEST_F(Smt2ModelTest, DeclareSortMode)
 {
   smt::Model m(true, "");
   m.addDeclarationSort(d_u, {d_u0});
-  EXPECT_THROW(print(m, ModelUninterpPrintMode::DeclSortAndFun),
-               LogicException);
+  EXPECT_EQ(print(m, ModelUninterpPrintMode::DeclSortAndFun),
+            "(\n"
+            "; cardinality of U is 1\n"
+            "(declare-sort U 0)\n"
+            "(declare-fun @U_0 () U)\n"
+            ")\n");
 }
 
 TEST_F(Smt2ModelTest, TermEntries)

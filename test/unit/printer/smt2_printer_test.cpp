@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../small_stack.h"
 #include "expr/ascription_type.h"
 #include "expr/dtype.h"
 #include "expr/dtype_cons.h"
@@ -443,6 +445,48 @@ TEST_F(Smt2PrinterTest, DeepTerm)
   }
   text = print(m);
   EXPECT_EQ(text.substr(0, 30), "(let ((_let_1 (f x))) (not (no");
+}
+
+TEST_F(Smt2PrinterTest, DeeplyNestedBinders)
+{
+  // Level i: (forall or exists ((v_i Int)) (and (= (f v_i) (f v_i)) ...)),
+  // its shared subterm let-bound inside its own body; innermost a lambda.
+  const size_t depth = 100000;
+  std::vector<Node> vars;
+  for (size_t i = 0; i <= depth; ++i)
+  {
+    vars.push_back(NodeManager::mkBoundVar("v" + std::to_string(i), d_int));
+  }
+  Node n = d_nm.mkNode(
+      kind::EQUAL,
+      d_nm.mkNode(kind::LAMBDA, bvl({vars[depth]}), vars[depth]),
+      d_f);
+  for (size_t i = depth; i-- > 0;)
+  {
+    Node fv = app(d_f, {vars[i]});
+    n = d_nm.mkNode(i % 2 == 0 ? kind::FORALL : kind::EXISTS,
+                    bvl({vars[i]}),
+                    d_nm.mkNode(kind::AND, fv.eqNode(fv), n));
+  }
+  std::string expected;
+  for (size_t i = 0; i < depth; ++i)
+  {
+    std::string v = "v" + std::to_string(i);
+    expected += std::string(i % 2 == 0 ? "(forall" : "(exists") + " ((" + v
+                + " Int)) (let ((_let_1 (f " + v
+                + "))) (and (= _let_1 _let_1) ";
+  }
+  std::string v = "v" + std::to_string(depth);
+  expected += "(= (lambda ((" + v + " Int)) " + v + ") f)"
+              + std::string(depth * 3, ')');
+  std::string text;
+  test::runOnSmallStack([&]() { text = print(n); });
+  // Compared as a whole: a mismatch would print megabytes.
+  size_t first = std::mismatch(
+                     text.begin(), text.end(), expected.begin(), expected.end())
+                     .first
+                 - text.begin();
+  EXPECT_TRUE(text == expected) << "differs from character " << first;
 }
 
 class Smt2DatatypeTest : public Smt2PrinterTest

@@ -39,7 +39,13 @@ namespace prop {
 
 using test::fakeOf;
 
-TheoryProxy::TheoryProxy(Env&, PropEngine*, TheoryEngine*, SkolemDefManager*) {}
+TheoryProxy::TheoryProxy(Env& env,
+                         PropEngine*,
+                         TheoryEngine*,
+                         SkolemDefManager*)
+    : EnvObj(env)
+{
+}
 
 TheoryProxy::~TheoryProxy() {}
 
@@ -95,6 +101,9 @@ void TheoryProxy::notifySatClause(const SatClause& clause)
 {
   fakeOf(this).notifySatClause(clause);
 }
+
+// No CNF stream announces atoms to the fake.
+void TheoryProxy::notifySatLiteral(Node) {}
 
 }  // namespace prop
 }  // namespace tovra::internal

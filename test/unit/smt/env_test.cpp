@@ -350,14 +350,14 @@ class NamedPlugin : public Plugin
 TEST_F(EnvTest, PluginsInOrderOfAddition)
 {
   Env env(&d_nm, nullptr);
-  NamedPlugin a(&d_nm, "a");
-  NamedPlugin b(&d_nm, "b");
-  env.addPlugin(&b);
-  env.addPlugin(&a);
+  auto a = std::make_shared<NamedPlugin>(&d_nm, "a");
+  auto b = std::make_shared<NamedPlugin>(&d_nm, "b");
+  env.addPlugin(b);
+  env.addPlugin(a);
   ASSERT_EQ(env.getPlugins().size(), 2u);
   EXPECT_EQ(env.getPlugins()[0]->getName(), "b");
   EXPECT_EQ(env.getPlugins()[1]->getName(), "a");
-  EXPECT_EQ(a.nodeManager(), &d_nm);
+  EXPECT_EQ(a->nodeManager(), &d_nm);
 }
 
 TEST_F(EnvTest, NotYetBuiltQuestionsRefuse)

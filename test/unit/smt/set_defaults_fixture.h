@@ -182,6 +182,13 @@ class SetDefaultsFixture : public ::testing::Test
     return false;
   }
 
+  /** The refusal of a feature that is not built yet. */
+  static std::string unbuilt(const std::string& feature,
+                             const std::string& option)
+  {
+    return feature + " (option " + option + ") is not yet supported";
+  }
+
   static std::vector<std::string> lines(const std::string& text)
   {
     std::vector<std::string> result;

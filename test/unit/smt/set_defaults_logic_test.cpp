@@ -14,28 +14,22 @@ using namespace theory;
 
 class SetDefaultsLogicTest : public SetDefaultsFixture
 {
- protected:
-  static const std::string s_quantifiersNotBuilt;
 };
-
-const std::string SetDefaultsLogicTest::s_quantifiersNotBuilt =
-    "solving with quantifiers, synthesis or cardinality constraints (their "
-    "option defaults) is not yet supported";
 
 // Logic finalisation.
 
 TEST_F(SetDefaultsLogicTest, SynthesisInstantiationForNonlinearIntegers)
 {
-  EXPECT_EQ(resolve("NIA", {{"incremental", "false"}}), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("NIA", {{"incremental", "false"}}), "");
   EXPECT_TRUE(
       hasAutoLine("(options-auto sygus-inst true :reason \"logic\")"));
-  EXPECT_EQ(resolve("NIA"), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("NIA"), "");
   EXPECT_EQ(get("sygus-inst"), "false");
-  EXPECT_EQ(resolve("LIA", {{"incremental", "false"}}), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("LIA", {{"incremental", "false"}}), "");
   EXPECT_EQ(get("sygus-inst"), "false");
   EXPECT_EQ(resolve("NIA",
                     {{"incremental", "false"}, {"sygus-inst", "false"}}),
-            s_quantifiersNotBuilt);
+            "");
   EXPECT_EQ(get("sygus-inst"), "false");
 
   EXPECT_EQ(resolve("QF_LIA",
@@ -71,8 +65,10 @@ TEST_F(SetDefaultsLogicTest, EagerBitBlasting)
                     }),
             noModels);
 
-  // Incremental: only quantifier-free bit-vectors.
-  EXPECT_EQ(resolve("QF_BV", {{"bitblast", "eager"}}), "");
+  // Incremental: only quantifier-free bit-vectors (which then finds eager
+  // bit-blasting not built).
+  EXPECT_EQ(resolve("QF_BV", {{"bitblast", "eager"}}),
+            unbuilt("eager bit-blasting", "bitblast"));
   EXPECT_EQ(get("ackermann"), "false");
   for (const char* l : {"QF_UFBV", "BV"})
   {
@@ -86,7 +82,7 @@ TEST_F(SetDefaultsLogicTest, EagerBitBlasting)
   // One-shot: Ackermannization, which removes UF.
   EXPECT_EQ(resolve("QF_UFBV",
                     {{"bitblast", "eager"}, {"incremental", "false"}}),
-            "");
+            unbuilt("eager bit-blasting", "bitblast"));
   EXPECT_TRUE(hasAutoLine(
       "(options-auto ackermann true :reason \"bit-blast eager\")"));
   EXPECT_FALSE(logic().isTheoryEnabled(THEORY_UF));
@@ -104,7 +100,8 @@ TEST_F(SetDefaultsLogicTest, InputConversionsChangeTheLogic)
 {
   EXPECT_EQ(resolve("QF_NIA",
                     {{"solve-int-as-bv", "8"}, {"incremental", "false"}}),
-            "");
+            unbuilt("translation of integers to bit-vectors",
+                    "solve-int-as-bv"));
   EXPECT_TRUE(logic().isTheoryEnabled(THEORY_BV));
   EXPECT_FALSE(logic().isTheoryEnabled(THEORY_ARITH));
   EXPECT_FALSE(logic().isTheoryEnabled(THEORY_UF));
@@ -112,7 +109,8 @@ TEST_F(SetDefaultsLogicTest, InputConversionsChangeTheLogic)
 
   EXPECT_EQ(resolve("QF_BV",
                     {{"solve-bv-as-int", "sum"}, {"incremental", "false"}}),
-            "");
+            unbuilt("translation of bit-vectors to integers",
+                    "solve-bv-as-int"));
   EXPECT_TRUE(logic().isTheoryEnabled(THEORY_BV));
   EXPECT_TRUE(logic().areIntegersUsed());
   EXPECT_FALSE(logic().isLinear());
@@ -147,14 +145,14 @@ TEST_F(SetDefaultsLogicTest, AckermannizationAndModels)
 
   EXPECT_EQ(resolve("QF_UFLIA",
                     {{"ackermann", "true"}, {"incremental", "false"}}),
-            "");
+            unbuilt("Ackermannization", "ackermann"));
   EXPECT_FALSE(logic().isTheoryEnabled(THEORY_UF));
   EXPECT_EQ(logic().getLogicString(), "QF_LIA");
 }
 
 TEST_F(SetDefaultsLogicTest, StringsNeedQuantifiersIntegersAndUf)
 {
-  EXPECT_EQ(resolve("QF_S"), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("QF_S"), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto strings-exp true :reason \"logic including strings\")"));
   EXPECT_TRUE(logic().isQuantified());
@@ -166,13 +164,13 @@ TEST_F(SetDefaultsLogicTest, StringsNeedQuantifiersIntegersAndUf)
       "Enabling linear integer arithmetic because strings are enabled"));
   EXPECT_EQ(d_verbose.find("Enabling UF"), std::string::npos);
 
-  EXPECT_EQ(resolve("QF_SLRA"), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("QF_SLRA"), "");
   EXPECT_TRUE(hasVerboseLine(
       "Enabling integer arithmetic because strings are enabled"));
   EXPECT_TRUE(logic().areRealsUsed());
   EXPECT_TRUE(logic().areIntegersUsed());
 
-  EXPECT_EQ(resolve("QF_SIDL"), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("QF_SIDL"), "");
   EXPECT_FALSE(logic().isDifferenceLogic());
 
   // Without extended functions the logic stays quantifier-free.
@@ -180,28 +178,34 @@ TEST_F(SetDefaultsLogicTest, StringsNeedQuantifiersIntegersAndUf)
   EXPECT_FALSE(logic().isQuantified());
   // Extended functions alone, even without strings, bring quantifiers.
   EXPECT_EQ(resolve("QF_LIA", {{"strings-exp", "true"}}),
-            s_quantifiersNotBuilt);
+            "");
   EXPECT_TRUE(logic().isQuantified());
-  EXPECT_EQ(resolve("QF_LIA", {{"re-elim", "agg"}}), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("QF_LIA", {{"re-elim", "agg"}}), "");
   EXPECT_EQ(resolve("QF_LIA", {{"strings-lazy-pp", "false"}}),
-            s_quantifiersNotBuilt);
+            "");
 }
 
 TEST_F(SetDefaultsLogicTest, OptionsThatBringQuantifiers)
 {
-  for (const Setting& s : std::vector<Setting>{{"arrays-exp", "true"},
-                                               {"global-negate", "true"},
-                                               {"produce-interpolants", "true"},
-                                               {"sygus-inference", "try"}})
+  const std::string synthesis =
+      "solving with synthesis or cardinality constraints (their option "
+      "defaults) is not yet supported";
+  const std::vector<std::pair<Setting, std::string>> cases = {
+      {{"arrays-exp", "true"}, ""},
+      {{"global-negate", "true"}, ""},
+      {{"produce-interpolants", "true"}, synthesis},
+      {{"sygus-inference", "try"}, synthesis},
+  };
+  for (const auto& [s, refusal] : cases)
   {
     prepare("QF_AX", {{"incremental", "false"}, s});
-    EXPECT_EQ(run(), s_quantifiersNotBuilt) << s.first;
+    EXPECT_EQ(run(), refusal) << s.first;
     EXPECT_TRUE(logic().isQuantified()) << s.first;
   }
   // Synthesis also brings what it needs.
   EXPECT_EQ(resolve("QF_AX",
                     {{"incremental", "false"}, {"produce-abducts", "true"}}),
-            s_quantifiersNotBuilt);
+            synthesis);
   EXPECT_TRUE(logic().isTheoryEnabled(THEORY_DATATYPES));
   EXPECT_TRUE(logic().areIntegersUsed());
 }
@@ -301,30 +305,33 @@ TEST_F(SetDefaultsLogicTest, AssertionsAreAlwaysProduced)
 
 TEST_F(SetDefaultsLogicTest, UnconstrainedSimplificationAndSimplificationMode)
 {
+  // Whether the rule turns it on (the simplifier itself is not built, so
+  // it is switched off again at the end).
   struct Case
   {
     std::string logic;
     std::vector<Setting> user;
-    std::string uncSimp;
+    bool uncSimp;
   };
   const std::vector<Case> cases = {
-      {"QF_ABV", {{"incremental", "false"}}, "true"},
-      {"QF_ABV", {{"incremental", "false"}, {"produce-models", "true"}}, "false"},
+      {"QF_ABV", {{"incremental", "false"}}, true},
+      {"QF_ABV", {{"incremental", "false"}, {"produce-models", "true"}}, false},
       {"QF_ABV",
        {{"incremental", "false"}, {"produce-assignments", "true"}},
-       "false"},
-      {"QF_ABV", {{"incremental", "false"}, {"check-models", "true"}}, "false"},
-      {"QF_AUFBVLIA", {{"incremental", "false"}}, "false"},
-      {"QF_ABV", {}, "false"},
+       false},
+      {"QF_ABV", {{"incremental", "false"}, {"check-models", "true"}}, false},
+      {"QF_AUFBVLIA", {{"incremental", "false"}}, false},
+      {"QF_ABV", {}, false},
   };
   for (const Case& c : cases)
   {
     EXPECT_EQ(resolve(c.logic, c.user), "") << c.logic;
-    EXPECT_EQ(get("unconstrained-simp"), c.uncSimp) << c.logic;
+    EXPECT_EQ(hasAutoLine("(options-auto unconstrained-simp 1 :reason "
+                          "\"logic and options\")"),
+              c.uncSimp)
+        << c.logic;
+    EXPECT_EQ(get("unconstrained-simp"), "false") << c.logic;
   }
-  EXPECT_EQ(resolve("QF_ABV", {{"incremental", "false"}}), "");
-  EXPECT_TRUE(hasAutoLine(
-      "(options-auto unconstrained-simp 1 :reason \"logic and options\")"));
 
   // With unsat cores neither is touched.
   EXPECT_EQ(resolve("QF_ABV",
@@ -337,7 +344,7 @@ TEST_F(SetDefaultsLogicTest, UnconstrainedSimplificationAndSimplificationMode)
   EXPECT_EQ(resolve("QF_SAT"), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto simplification none :reason \"logic\")"));
-  EXPECT_EQ(resolve("SAT"), s_quantifiersNotBuilt);
+  EXPECT_EQ(resolve("SAT"), "");
   EXPECT_EQ(get("simplification"), "batch");
 }
 
@@ -352,7 +359,7 @@ TEST_F(SetDefaultsLogicTest, BoolToBvRefusals)
                     [](Options& o) {
                       o.write_bv().boolToBv = options::BoolToBVMode::Ite;
                     }),
-            s_quantifiersNotBuilt);
+            "");
   EXPECT_TRUE(
       hasAutoLine("(options-auto bool-to-bv off :reason \"cegqiBv\")"));
 
@@ -366,7 +373,8 @@ TEST_F(SetDefaultsLogicTest, BoolToBvRefusals)
             "");
   EXPECT_TRUE(
       hasAutoLine("(options-auto bool-to-bv off :reason \"non-BV logic\")"));
-  EXPECT_EQ(resolve("QF_BV", {{"bool-to-bv", "all"}}), "");
+  EXPECT_EQ(resolve("QF_BV", {{"bool-to-bv", "all"}}),
+            unbuilt("translation of Booleans to bit-vectors", "bool-to-bv"));
   EXPECT_EQ(get("bool-to-bv"), "all");
 }
 
@@ -376,7 +384,8 @@ TEST_F(SetDefaultsLogicTest, ModelsIteRemovalAndTheoryOfMode)
   EXPECT_TRUE(hasAutoLine(
       "(options-auto produce-models true :reason \"produce assignments or "
       "sygus\")"));
-  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}), "");
+  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}),
+            unbuilt("if-then-else simplification", "ite-simp"));
   EXPECT_TRUE(hasAutoLine(
       "(options-auto early-ite-removal true :reason \"doITESimp\")"));
 

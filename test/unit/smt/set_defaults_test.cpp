@@ -30,9 +30,10 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
       {"QF_UF",
        {},
        {{"decision", "internal"},
-        {"simplification", "none"},
+        {"simplification", "batch"},
         {"symmetry-breaker", "false"},
-        {"static-learning", "false"},
+        {"static-learning", "true"},
+        {"ff-elim-disjunctive-bit", "false"},
         {"produce-models", "false"},
         {"produce-proofs", "false"},
         {"produce-unsat-cores", "false"},
@@ -58,7 +59,7 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
         {"proof-mode", "pp-only"},
         {"proof-granularity", "macro"},
         {"nl-cov-var-elim", "false"},
-        {"simplification", "none"}}},
+        {"simplification", "batch"}}},
       {"QF_UF",
        {{"produce-proofs", "true"}},
        {{"produce-proofs", "true"},
@@ -88,7 +89,7 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
        {{"decision", "justification"},
         {"bv-propagate", "false"},
         {"theoryof-mode", "type"},
-        {"simplification", "none"}}},
+        {"simplification", "batch"}}},
       {"QF_BV",
        {{"produce-proofs", "true"}},
        {{"decision", "internal"},
@@ -132,28 +133,26 @@ TEST_F(SetDefaultsTest, EveryChangeOfAPlainQfUfRunIsAnnounced)
                 "\"non-quantified logic\")",
                 "(options-auto nl-cov false :reason \"logic without reals, or "
                 "involving integers or quantifiers\")",
-                "(options-auto simplification none :reason \"non-clausal "
-                "simplification is not yet supported\")",
-                "(options-auto static-learning false :reason \"static "
-                "learning is not yet supported\")",
+                "(options-auto ff-elim-disjunctive-bit false :reason "
+                "\"elimination of disjunctive bit constraints is not yet "
+                "supported\")",
             }));
   EXPECT_TRUE(hasVerboseLine(
       "SetDefaults: setting heuristic-pivots to 5 due to logic"));
   EXPECT_EQ(d_env->getUninterpretedSortOwner(), THEORY_UF);
 }
 
-TEST_F(SetDefaultsTest, AllIsResolvedUpToTheQuantifierDefaults)
+TEST_F(SetDefaultsTest, AllIsResolved)
 {
+  // Quantified formulas are refused by the quantifiers theory, not here: the
+  // default logic serves quantifier-free input.
   for (const std::vector<Setting>& user :
        {std::vector<Setting>{},
         std::vector<Setting>{{"produce-models", "true"}},
         std::vector<Setting>{{"incremental", "false"},
                              {"produce-unsat-cores", "true"}}})
   {
-    EXPECT_EQ(resolve("ALL", user),
-              "solving with quantifiers, synthesis or cardinality constraints "
-              "(their option defaults) is not yet supported");
-    EXPECT_TRUE(d_logicRefusal);
+    EXPECT_EQ(resolve("ALL", user), "");
     EXPECT_TRUE(logic().isLocked());
     EXPECT_TRUE(logic().hasEverything());
     EXPECT_EQ(get("strings-exp"), "true");
@@ -466,56 +465,113 @@ TEST_F(SetDefaultsTest, UnbuiltOptimisationsAreSwitchedOff)
   EXPECT_TRUE(hasAutoLine(
       "(options-auto symmetry-breaker false :reason \"symmetry breaking of "
       "uninterpreted sorts is not yet supported\")"));
-  EXPECT_EQ(get("simplification"), "none");
-  EXPECT_EQ(get("static-learning"), "false");
-  // Off already: nothing to say.
-  EXPECT_EQ(resolve("QF_SAT"), "");
+  EXPECT_EQ(get("ff-elim-disjunctive-bit"), "false");
+  // Built: left as the rules chose.
+  EXPECT_EQ(get("simplification"), "batch");
+  EXPECT_EQ(get("static-learning"), "true");
+
+  // Turned on by the rules for the logic, then off again.
+  EXPECT_EQ(resolve("QF_ABV", {{"incremental", "false"}}), "");
+  EXPECT_EQ(announcedAmong({"unconstrained-simp"}),
+            (std::vector<std::string>{"unconstrained-simp",
+                                      "unconstrained-simp"}));
   EXPECT_TRUE(hasAutoLine(
-      "(options-auto simplification none :reason \"logic\")"));
-  EXPECT_EQ(announcedAmong({"simplification"}),
-            std::vector<std::string>{"simplification"});
+      "(options-auto unconstrained-simp false :reason \"unconstrained "
+      "simplification is not yet supported\")"));
+  EXPECT_EQ(get("unconstrained-simp"), "false");
+
+  // Switched off by the user: nothing to do.
+  EXPECT_EQ(resolve("QF_UF",
+                    {{"incremental", "false"},
+                     {"symmetry-breaker", "false"},
+                     {"ff-elim-disjunctive-bit", "false"}}),
+            "");
+  EXPECT_TRUE(
+      announcedAmong({"symmetry-breaker", "ff-elim-disjunctive-bit"}).empty());
 }
 
 TEST_F(SetDefaultsTest, UnbuiltFeaturesTheUserAskedForAreRefused)
 {
-  const std::vector<std::pair<Setting, std::string>> cases = {
-      {{"symmetry-breaker", "true"},
-       "symmetry breaking of uninterpreted sorts (option symmetry-breaker) is "
-       "not yet supported"},
-      {{"simplification", "batch"},
-       "non-clausal simplification (option simplification) is not yet "
-       "supported"},
-      {{"static-learning", "true"},
-       "static learning (option static-learning) is not yet supported"},
-  };
-  for (const auto& [setting, refusal] : cases)
+  struct Case
   {
-    EXPECT_EQ(resolve("QF_UF", {{"incremental", "false"}, setting}), refusal)
-        << setting.first;
-    EXPECT_TRUE(d_logicRefusal);
+    std::string logic;
+    Setting setting;
+    std::string feature;
+  };
+  const std::vector<Case> cases = {
+      {"QF_UF",
+       {"solve-int-as-bv", "8"},
+       "translation of integers to bit-vectors"},
+      {"QF_UF",
+       {"solve-bv-as-int", "sum"},
+       "translation of bit-vectors to integers"},
+      {"QF_UF",
+       {"solve-real-as-int", "true"},
+       "translation of reals to integers"},
+      {"QF_UF",
+       {"bool-to-bv", "ite"},
+       "translation of Booleans to bit-vectors"},
+      {"QF_BV", {"bitblast", "eager"}, "eager bit-blasting"},
+      {"QF_UF", {"ackermann", "true"}, "Ackermannization"},
+      {"QF_UF", {"ff-solver", "split"}, "the split finite-field solver"},
+      {"QF_UF",
+       {"symmetry-breaker", "true"},
+       "symmetry breaking of uninterpreted sorts"},
+      {"QF_UF", {"unconstrained-simp", "true"}, "unconstrained simplification"},
+      {"QF_UF", {"bv-to-bool", "true"}, "lowering of bit-vectors to Booleans"},
+      {"QF_UF",
+       {"bv-gauss-elim", "true"},
+       "Gaussian elimination of bit-vector equations"},
+      {"QF_UF",
+       {"bv-intro-pow2", "true"},
+       "introduction of powers of two in bit-vector terms"},
+      {"QF_UF", {"nl-ext-purify", "true"}, "purification of nonlinear terms"},
+      {"QF_UF", {"ext-rew-prep", "use"}, "extended rewriting of the input"},
+      {"QF_UF", {"foreign-theory-rewrite", "true"}, "foreign theory rewriting"},
+      {"QF_UF", {"sort-inference", "true"}, "sort inference"},
+      {"QF_UF", {"uf-ss-fair-monotone", "true"}, "sort inference"},
+      {"QF_UF",
+       {"sep-pre-skolem-emp", "true"},
+       "skolemisation of the empty separation heap"},
+      {"QF_UF", {"pb-rewrites", "true"}, "pseudo-Boolean rewriting"},
+      {"QF_UF", {"learned-rewrite", "true"}, "rewriting with learned literals"},
+      {"QF_UF", {"ite-simp", "true"}, "if-then-else simplification"},
+      {"QF_UF",
+       {"ff-elim-disjunctive-bit", "true"},
+       "elimination of disjunctive bit constraints"},
+      {"QF_UF", {"ff-bitsum", "true"}, "bit-sum detection over finite fields"},
+  };
+  for (const Case& c : cases)
+  {
+    EXPECT_EQ(resolve(c.logic, {{"incremental", "false"}, c.setting}),
+              c.feature + " (option " + c.setting.first
+                  + ") is not yet supported")
+        << c.setting.first;
+    EXPECT_TRUE(d_logicRefusal) << c.setting.first;
   }
-  // Switched off by the user: accepted.
-  EXPECT_EQ(resolve("QF_UF",
-                    {{"symmetry-breaker", "false"},
-                     {"simplification", "none"},
-                     {"static-learning", "false"}}),
-            "");
-  EXPECT_TRUE(announcedAmong({"symmetry-breaker",
-                              "simplification",
-                              "static-learning"})
-                  .empty());
+}
+
+TEST_F(SetDefaultsTest, UnbuiltTranslationsAreNeverDropped)
+{
+  // Not set by the user, yet refused: the input needs it.
+  EXPECT_EQ(resolve("QF_BV", {{"incremental", "false"}}, [](Options& o) {
+              o.write_smt().ackermann = true;
+            }),
+            "Ackermannization (option ackermann) is not yet supported");
+  EXPECT_EQ(get("ackermann"), "true");
 }
 
 TEST_F(SetDefaultsTest, QuantifierDefaultsAreRefusedWhereTheyMatter)
 {
   const std::string refusal =
-      "solving with quantifiers, synthesis or cardinality constraints (their "
-      "option defaults) is not yet supported";
-  for (const char* l : {"UF", "LIA", "QF_UFC"})
+      "solving with synthesis or cardinality constraints (their option "
+      "defaults) is not yet supported";
+  for (const char* l : {"UF", "LIA"})
   {
-    EXPECT_EQ(resolve(l), refusal) << l;
-    EXPECT_TRUE(d_logicRefusal);
+    EXPECT_EQ(resolve(l), "") << l;
   }
+  EXPECT_EQ(resolve("QF_UFC"), refusal);
+  EXPECT_TRUE(d_logicRefusal);
   EXPECT_EQ(resolve("QF_UF", {{"produce-abducts", "true"}}), refusal);
   EXPECT_TRUE(logic().isQuantified());
 }

@@ -22,8 +22,9 @@ FakeEngines& fakeEngines()
 
 namespace prop {
 
+// The fake keeps none of the engine's parts.
 PropEngine::PropEngine(Env& env, TheoryEngine* te)
-    : EnvObj(env), d_theoryEngine(te)
+    : EnvObj(env), d_theoryEngine(te), d_skdm(nullptr)
 {
 }
 

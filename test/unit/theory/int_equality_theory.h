@@ -93,6 +93,14 @@ class IntEqualityTheory : public theory::Theory
   {
     return d_im.explainLit(literal);
   }
+  /** Raises d_presolveConflict, when it is set. */
+  void presolve() override
+  {
+    if (!d_presolveConflict.isNull())
+    {
+      d_im.conflict(d_presolveConflict, theory::InferenceId::UNKNOWN);
+    }
+  }
   /** With d_failModel, the theory wants a last call and has no model. */
   bool needsCheckLastEffort() override { return d_failModel; }
   bool collectModelInfo(theory::TheoryModel* m,
@@ -116,6 +124,7 @@ class IntEqualityTheory : public theory::Theory
   }
 
   bool d_failModel = false;
+  Node d_presolveConflict;
 
  private:
   OrderingEqualityRewriter d_rewriter;

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "../small_stack.h"
 #include "expr/node_manager.h"
 #include "rewriter_test_rewriters.h"
 #include "smt/env.h"
@@ -232,6 +236,63 @@ TEST_F(RewriterTest, MillionDeepTerm)
   }
   EXPECT_EQ(d_rewriter.rewrite(n), d_a);
   EXPECT_EQ(d_rewriter.rewrite(n.notNode()), d_a.notNode());
+}
+
+TEST_F(RewriterTest, LongChainsOfFullRewritesUseNoNativeStack)
+{
+  // Each (not v_i) rewrites to (not v_i+1) until the last variable; index
+  // maps v_i to i, indexOfNot (not v_i) to i and other terms past the end.
+  const size_t length = 20000;
+  std::unordered_map<Node, size_t> index;
+  std::vector<Node> nots;
+  auto mkChain = [&](const std::string& prefix) {
+    index.clear();
+    nots.clear();
+    for (size_t i = 0; i <= length; ++i)
+    {
+      Node v = d_nm.mkVar(prefix + std::to_string(i), d_boolType);
+      index[v] = i;
+      nots.push_back(v.notNode());
+    }
+  };
+  auto indexOfNot = [&](TNode n) {
+    auto it = n.getKind() == kind::NOT ? index.find(n[0]) : index.end();
+    return it == index.end() ? length + 1 : it->second;
+  };
+  // By AGAIN_FULL within the Booleans.
+  mkChain("v");
+  d_bool.d_postRule = [&](TNode n) {
+    size_t i = indexOfNot(n);
+    return i >= length
+               ? RewriteResponse(RewriteStatus::DONE, n)
+               : RewriteResponse(RewriteStatus::AGAIN_FULL, nots[i + 1]);
+  };
+  Node result;
+  runOnSmallStack([&]() { result = d_rewriter.rewrite(nots[0]); });
+  EXPECT_EQ(result, nots[length]);
+  // By changes of theory: (not u_i) becomes the UF equality (= x_i y),
+  // which becomes (not u_i+1).
+  mkChain("u");
+  std::vector<Node> eqs;
+  std::unordered_map<Node, size_t> eqIndex;
+  for (size_t i = 0; i <= length; ++i)
+  {
+    eqs.push_back(d_nm.mkVar("x" + std::to_string(i), d_u).eqNode(d_y));
+    eqIndex[eqs.back()] = i;
+  }
+  d_bool.d_postRule = [&](TNode n) {
+    size_t i = indexOfNot(n);
+    return RewriteResponse(RewriteStatus::DONE, i > length ? Node(n) : eqs[i]);
+  };
+  d_uf.d_postRule = [&](TNode n) {
+    auto it = eqIndex.find(n);
+    return RewriteResponse(RewriteStatus::DONE,
+                           it == eqIndex.end() || it->second == length
+                               ? Node(n)
+                               : nots[it->second + 1]);
+  };
+  runOnSmallStack([&]() { result = d_rewriter.rewrite(nots[0]); });
+  EXPECT_EQ(result, eqs[length]);
 }
 
 TEST_F(RewriterTest, SharedSubtermsAreRewrittenOnce)

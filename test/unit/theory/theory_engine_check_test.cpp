@@ -135,6 +135,40 @@ TEST_F(TheoryEngineTest, CheckRoundsAndStatistics)
   EXPECT_EQ(intStat("TheoryEngine::Checks_Standard"), 1);
 }
 
+TEST_F(TheoryEngineTest, ResourceLimitEndsTheCheckEarly)
+{
+  d_opts.write_base().rlimit = 1;
+  TheoryEngine& te = makeEngine();
+  Node ab = eq(d_a, d_b);
+  satLiteral(ab);
+  te.preRegister(ab);
+  te.assertFact(ab);
+  EXPECT_NO_THROW(te.check(Theory::EFFORT_FULL));
+  EXPECT_TRUE(te.isInterrupted());
+  // Neither the end of the round nor the last call was reached.
+  EXPECT_EQ(intStat("TheoryEngine::Checks_Full"), 0);
+  EXPECT_EQ(intStat("TheoryEngine::Checks_Last_Call"), 0);
+  EXPECT_FALSE(te.isInConflict());
+}
+
+TEST_F(TheoryEngineTest, PresolveReportsAConflict)
+{
+  // The theory in the arithmetic slot is asked although the logic leaves
+  // it out.
+  TheoryEngine& te = makeEngine("QF_UF", true);
+  EXPECT_FALSE(te.presolve());
+  Node xy = eq(d_x, d_y);
+  static_cast<IntEqualityTheory*>(te.theoryOf(THEORY_ARITH))
+      ->d_presolveConflict = xy;
+  sat()->push();
+  EXPECT_TRUE(te.presolve());
+  EXPECT_TRUE(te.isInConflict());
+  ASSERT_EQ(assertedLemmas().size(), 1u);
+  EXPECT_EQ(assertedLemmas()[0].d_node.getKind(), TrustNodeKind::CONFLICT);
+  EXPECT_EQ(assertedLemmas()[0].d_node.getNode(), xy);
+  sat()->pop();
+}
+
 TEST_F(TheoryEngineTest, ConflictWithoutSharingIsTheTheorysOwn)
 {
   TheoryEngine& te = makeEngine();

@@ -107,6 +107,39 @@ TEST_F(TheoryCombinationTest, CareGraphSplitsOnSharedArguments)
   EXPECT_EQ(fakeEngines().d_satValues.at(xy), false);
 }
 
+TEST_F(TheoryCombinationTest, SplitLemmaEndsTheFullCheckBeforeLastCall)
+{
+  TheoryEngine& te = makeSharing();
+  Node gxa = eq(g(d_x), d_a), gyb = eq(g(d_y), d_b), xy = eq(d_x, d_y);
+  registerAtoms({gxa, gyb});
+  satValue(gxa, true);
+  satValue(gyb, true);
+  te.assertFact(gxa);
+  te.assertFact(gyb);
+  // The shared solver hands the two equalities back to the SAT solver: the
+  // theories want another full check, and only that one combines.
+  te.check(Theory::EFFORT_FULL);
+  EXPECT_TRUE(te.needCheck());
+  EXPECT_EQ(intStat("TheoryEngine::combineTheoriesCalls"), 0);
+  te.check(Theory::EFFORT_FULL);
+  EXPECT_EQ(intStat("TheoryEngine::combineTheoriesCalls"), 1);
+  ASSERT_EQ(assertedLemmas().size(), 1u);
+  EXPECT_EQ(assertedLemmas()[0].d_id, InferenceId::COMBINATION_SPLIT);
+  EXPECT_TRUE(te.needCheck());
+  EXPECT_EQ(intStat("TheoryEngine::Checks_Last_Call"), 0);
+  // The SAT solver decides the split; x and y disequal need no new split,
+  // and the check ends with the last call.
+  registerAtoms({xy});
+  satValue(xy, false);
+  te.assertFact(xy.notNode());
+  te.check(Theory::EFFORT_FULL);
+  te.check(Theory::EFFORT_FULL);
+  EXPECT_EQ(intStat("TheoryEngine::combineTheoriesCalls"), 2);
+  EXPECT_EQ(assertedLemmas().size(), 1u);
+  EXPECT_FALSE(te.needCheck());
+  EXPECT_EQ(intStat("TheoryEngine::Checks_Last_Call"), 1);
+}
+
 TEST_F(TheoryCombinationTest, CareGraphAfterPushAndPop)
 {
   makeSharing();

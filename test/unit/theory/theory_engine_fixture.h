@@ -92,7 +92,7 @@ class TheoryEngineTest : public ::testing::Test
         theory::TheoryConstructor::addTheory(d_engine.get(), id);
       }
     }
-    for (Plugin* plugin : d_plugins)
+    for (const std::shared_ptr<Plugin>& plugin : d_plugins)
     {
       d_env->addPlugin(plugin);
     }
@@ -162,8 +162,8 @@ class TheoryEngineTest : public ::testing::Test
 
   NodeManager d_nm;
   Options d_opts;
-  /** Registered with the environment by makeEngine; not owned. */
-  std::vector<Plugin*> d_plugins;
+  /** Registered with the environment by makeEngine. */
+  std::vector<std::shared_ptr<Plugin>> d_plugins;
   TypeNode d_u, d_int, d_bool;
   Node d_true, d_false;
   Node d_a, d_b, d_c, d_d, d_f, d_g, d_p, d_x, d_y, d_z;

@@ -105,8 +105,8 @@ TEST_F(TheoryEngineTest, TheoriesNotYetBuiltRefuseTermsFactsAndChecks)
             "the theory THEORY_ARITH (for a term of kind EQUAL) is not yet "
             "supported");
   EXPECT_EQ(logicRefusal([&]() { te.getCandidateModelValue(d_x); }), term);
-  EXPECT_EQ(logicRefusal([&]() { te.check(Theory::EFFORT_FULL); }),
-            "checking in the theory THEORY_ARITH is not yet supported");
+  // With all its terms refused, the theory has nothing to check.
+  EXPECT_EQ(logicRefusal([&]() { te.check(Theory::EFFORT_FULL); }), "");
   // Preregistration can go on after a refusal.
   Node ab = eq(d_a, d_b);
   satLiteral(ab);

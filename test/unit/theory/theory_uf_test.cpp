@@ -270,8 +270,10 @@ TEST_F(TheoryUfSolverTest, UnbuiltExtensionsAreRefused)
   options().write_uf().symmetryBreaker = false;
   makeTheory();
   d_uf->presolve();
+  // Static learning goes to the diamond learner, which is built.
   std::vector<TrustNode> learned;
-  EXPECT_THROW(d_uf->ppStaticLearn(d_a.eqNode(d_b), learned), LogicException);
+  d_uf->ppStaticLearn(d_a.eqNode(d_b), learned);
+  EXPECT_TRUE(learned.empty());
 }
 
 }  // namespace

@@ -144,5 +144,38 @@ TEST_F(TrustSubstitutionMapTest, SubstitutionsFollowTheContext)
   EXPECT_EQ(tsm->getSubstitution(0), d_true);
 }
 
+TEST_F(TrustSubstitutionMapTest, WithoutAContextTheMapIsNotContextDependent)
+{
+  Env plain(&d_nm, nullptr);
+  for (Env* env : {&plain, &d_env})
+  {
+    TrustSubstitutionMap tsm(*env,
+                             nullptr,
+                             "TrustSubstitutionMap",
+                             TrustId::UNKNOWN_PREPROCESS_LEMMA,
+                             MethodId::SB_DEFAULT);
+    EXPECT_EQ(tsm.isProofEnabled(), env == &d_env);
+    d_ctx.push();
+    tsm.addSubstitution(d_x, d_y);
+    tsm.addSubstitution(d_z,
+                        d_y,
+                        ProofRule::TRUST,
+                        {},
+                        {mkTrustId(&d_nm, TrustId::THEORY_LEMMA),
+                         d_z.eqNode(d_y)});
+    d_ctx.pop();
+    Node fx = app(d_f, d_x);
+    EXPECT_EQ(tsm.apply(fx), app(d_f, d_y));
+    TrustNode tn = tsm.applyTrusted(fx);
+    EXPECT_EQ(tn.getProven(), fx.eqNode(app(d_f, d_y)));
+    if (tsm.isProofEnabled())
+    {
+      std::shared_ptr<ProofNode> pf = tn.toProofNode();
+      ASSERT_NE(pf, nullptr);
+      EXPECT_TRUE(pf->isClosed());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tovra::internal::test

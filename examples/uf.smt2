@@ -1,0 +1,17 @@
+; Equality with an uninterpreted function: f(f(x)) = x and f(f(f(x))) = x
+; force f(x) = x, so asking for f(x) different from x is unsatisfiable.
+(set-option :produce-models true)
+(set-logic QF_UF)
+(declare-sort U 0)
+(declare-fun f (U) U)
+(declare-const x U)
+(assert (= (f (f x)) x))
+(assert (= (f (f (f x))) x))
+(push 1)
+(assert (not (= (f x) x)))
+(check-sat)
+(pop 1)
+(declare-const p Bool)
+(assert (= p (= (f x) x)))
+(check-sat)
+(get-value (p))

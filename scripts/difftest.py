@@ -1,0 +1,1146 @@
+#!/usr/bin/env python3
+"""Differential testing of tovra against z3 on random QF_UF and boolean scripts.
+
+A seeded generator writes random SMT-LIB 2.6 scripts (uninterpreted sorts,
+functions and predicates of small arity, equalities, distinct, ite over terms
+and formulas, let, nested boolean structure, push/pop, check-sat-assuming,
+get-value and get-model). Both solvers run every script; the tool reports
+
+  disagree   tovra and z3 answer one check-sat with sat and unsat,
+  model      a value tovra gives after sat (get-value, get-model) does not
+             satisfy the assertions, as z3 checks with the values asserted,
+  error      tovra prints an error on a script z3 accepts (an error for
+             get-value or get-model after a check-sat not answered sat is
+             expected and ignored), writes to standard error, or exits
+             with a non-zero status,
+  crash      tovra dies of a signal,
+  timeout    tovra runs past the time limit where z3 answered.
+
+Every finding's script is saved in the output directory with the answers as
+comments at its top. Unknown answers are counted, never reported. This tool
+is for developers; no build or CI step runs it (z3 must be installed).
+
+Usage:
+  difftest.py --tovra build/src/main/tovra --out /tmp/findings \\
+              [--count 1000] [--seed 1] [-j 8] [--timeout 10] [--z3 z3] \\
+              [--random-options] [-- TOVRA OPTIONS]
+      Generate and compare COUNT scripts with seeds SEED .. SEED+COUNT-1.
+      Options after -- go to tovra; --random-options adds a few, chosen
+      by the seed, from a pool of options that must not change answers.
+      A saved script holds its options in a "; COMMAND-LINE:" line, which
+      --replay and --minimise read back.
+  difftest.py --tovra ... --out DIR --replay FILE.smt2 ...
+      Compare the given scripts instead of random ones.
+  difftest.py --tovra ... --minimise FILE.smt2 [--out DIR]
+      Shrink a script while it shows the same kind of finding (delta
+      debugging over commands, then over subterms) and print the result
+      (also saved as DIR/FILE.min.smt2 when --out is given).
+  difftest.py --print SEED
+      Print the script the generator makes for SEED.
+"""
+
+import argparse
+import concurrent.futures
+import os
+import random
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+
+# ---------------------------------------------------------------------------
+# S-expressions
+
+
+class Symbol(str):
+    """A symbol or keyword (as opposed to a string literal)."""
+
+
+class Literal(str):
+    """A string literal, kept with its quotes."""
+
+
+def tokenize(text):
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if c.isspace():
+            i += 1
+        elif c == ";":
+            while i < n and text[i] != "\n":
+                i += 1
+        elif c in "()":
+            yield c
+            i += 1
+        elif c == '"':
+            j = i + 1
+            while j < n:
+                if text[j] == '"':
+                    if j + 1 < n and text[j + 1] == '"':
+                        j += 2
+                        continue
+                    break
+                j += 1
+            yield Literal(text[i:j + 1])
+            i = j + 1
+        elif c == "|":
+            j = text.find("|", i + 1)
+            j = n - 1 if j < 0 else j
+            yield Symbol(text[i:j + 1])
+            i = j + 1
+        else:
+            j = i
+            while j < n and not text[j].isspace() and text[j] not in '();"|':
+                j += 1
+            yield Symbol(text[i:j])
+            i = j
+
+
+def parse_all(text):
+    """All s-expressions of TEXT; a list is a Python list. An unbalanced
+    tail is returned as None at the end."""
+    stack, out = [[]], None
+    for tok in tokenize(text):
+        if tok == "(":
+            stack.append([])
+        elif tok == ")":
+            if len(stack) == 1:
+                stack[0].append(None)
+                continue
+            done = stack.pop()
+            stack[-1].append(done)
+        else:
+            stack[-1].append(tok)
+    out = stack[0]
+    if len(stack) > 1:
+        out.append(None)
+    return out
+
+
+def show(e):
+    if isinstance(e, list):
+        return "(" + " ".join(show(x) for x in e) + ")"
+    return str(e)
+
+
+def plain(symbol):
+    """The symbol's name: |x| and x are one symbol."""
+    s = str(symbol)
+    return s[1:-1] if len(s) >= 2 and s[0] == s[-1] == "|" else s
+
+
+def is_error(e):
+    return isinstance(e, list) and len(e) >= 1 and e[0] == "error"
+
+
+# ---------------------------------------------------------------------------
+# Random scripts
+
+
+class Generator:
+    """Writes one random script from a seed."""
+
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+        self.lines = []
+
+    def pick(self, xs):
+        return self.r.choice(xs)
+
+    def make(self):
+        r = self.r
+        self.boolean_only = r.random() < 0.25
+        nsorts = 0 if self.boolean_only else r.choice([1, 1, 1, 2])
+        self.sorts = ["U%d" % i for i in range(nsorts)]
+        self.consts = {s: ["%s_%d" % (s.lower(), i)
+                           for i in range(r.randint(2, 8))] for s in self.sorts}
+        self.consts["Bool"] = ["p%d" % i for i in range(
+            r.randint(3, 9) if self.boolean_only else r.randint(1, 4))]
+        self.funs = []
+        if self.sorts:
+            for i in range(r.randint(1, 4)):
+                arity = r.choice([1, 1, 2, 2, 3])
+                args = [self.pick(self.sorts + (["Bool"] if r.random() < 0.15
+                                                else [])) for _ in range(arity)]
+                ret = self.pick(self.sorts) if r.random() < 0.6 else "Bool"
+                self.funs.append(("f%d" % i, args, ret))
+        self.let_terms = []
+        self.pins = []
+        out = self.lines
+        if r.random() < 0.5:
+            out.append("(set-option :produce-models true)")
+            out.append("(set-logic QF_UF)")
+        else:
+            out.append("(set-logic QF_UF)")
+            out.append("(set-option :produce-models true)")
+        start = len(out)
+        for s in self.sorts:
+            out.append("(declare-sort %s 0)" % s)
+        for s, cs in self.consts.items():
+            for c in cs:
+                if r.random() < 0.5:
+                    out.append("(declare-const %s %s)" % (c, s))
+                else:
+                    out.append("(declare-fun %s () %s)" % (c, s))
+        for f, args, ret in self.funs:
+            out.append("(declare-fun %s (%s) %s)" % (f, " ".join(args), ret))
+        self.declarations = out[start:]
+        self.scoped = []
+        mode = r.random()
+        if mode < 0.3:
+            self.plain()
+        elif mode < 0.5:
+            self.incremental()
+        elif mode < 0.6:
+            self.assuming()
+        elif mode < 0.7:
+            self.cnf()
+        elif mode < 0.8:
+            self.rounds()
+        elif mode < 0.9:
+            self.parity()
+        else:
+            self.chains()
+        text = "\n".join(out) + "\n"
+        return self.quote_names(text) if r.random() < 0.2 else text
+
+    NAME = re.compile(r"\b(U\d+|u\d+_\d+|p\d+|f\d+|s\d+_\d+|[xyz]\d+|v\d)\b")
+
+    def quote_names(self, text):
+        """Renames symbols to quoted symbols with spaces and special
+        characters; a plain name is sometimes written |name| instead."""
+        forms = ["|%s %s|", "|%s;%s|", "|%s(%s)|", '|%s"%s|', "|%s'%s|",
+                 "|%s.%s|"]
+        renamed = {}
+
+        def sub(m):
+            name = m.group(1)
+            if name not in renamed:
+                if self.r.random() < 0.5:
+                    renamed[name] = None
+                else:
+                    renamed[name] = self.pick(forms) % (name[0], name[1:])
+            new = renamed[name]
+            if new is None:
+                return "|%s|" % name if self.r.random() < 0.5 else name
+            return new
+        return self.NAME.sub(sub, text)
+
+    def plain(self):
+        for _ in range(self.r.randint(1, 7)):
+            self.assertion()
+        self.check_sat()
+
+    def incremental(self):
+        r, depth = self.r, 0
+        for _ in range(r.randint(2, 6)):
+            step = r.random()
+            if step < 0.35 or depth == 0:
+                n = r.choice([1, 1, 1, 2])
+                self.lines.append("(push %d)" % n)
+                depth += n
+                if r.random() < 0.4:
+                    self.declare_scoped(depth)
+            elif step < 0.55:
+                n = r.randint(1, depth)
+                self.lines.append("(pop %d)" % n)
+                depth -= n
+                self.drop_scoped(depth)
+            elif step < 0.6:
+                # Declarations made after set-logic go too.
+                self.lines.append("(reset-assertions)")
+                self.lines += self.declarations
+                depth = 0
+                self.drop_scoped(depth)
+            for _ in range(r.randint(0, 3)):
+                self.assertion()
+            self.check_sat()
+        if depth and r.random() < 0.5:
+            self.lines.append("(pop %d)" % depth)
+            self.drop_scoped(0)
+            self.check_sat()
+
+    def declare_scoped(self, level):
+        # Names come back after a pop, possibly with another sort.
+        for i in range(self.r.randint(1, 2)):
+            name = "s%d_%d" % (level, i)
+            if any(n == name for _, _, n in self.scoped):
+                continue
+            sort = self.pick(self.sorts + ["Bool"])
+            self.lines.append("(declare-const %s %s)" % (name, sort))
+            self.consts[sort].append(name)
+            self.scoped.append((level, sort, name))
+
+    def drop_scoped(self, level):
+        for lv, sort, name in [x for x in self.scoped if x[0] > level]:
+            self.consts[sort].remove(name)
+            self.scoped.remove((lv, sort, name))
+        self.pins = []
+        self.let_terms = []
+
+    def parity(self):
+        """Random xor constraints: hard for clause learning, easy to get
+        the polarity handling of xor and = on formulas wrong."""
+        r = self.r
+        atoms = list(self.consts["Bool"])
+        if not self.boolean_only:
+            self.pins = []
+            atoms += [self.atom(r.randint(0, 1), {})[0]
+                      for _ in range(r.randint(3, 10))]
+        atoms = sorted(set(atoms))
+        for _ in range(r.randint(2, len(atoms) + 2)):
+            xs = r.sample(atoms, min(len(atoms), r.randint(2, 4)))
+            f = xs[0]
+            for x in xs[1:]:
+                op = self.pick(["xor", "xor", "distinct", "="])
+                f = "(%s %s %s)" % (op, f, x)
+                if op == "=":
+                    f = "(not %s)" % f
+            if r.random() < 0.5:
+                f = "(not %s)" % f
+            self.lines.append("(assert %s)" % f)
+        self.pins = r.sample(atoms, min(len(atoms), 5))
+        self.check_sat()
+
+    def chains(self):
+        """Equality chains with a choice at every step, closed by a
+        disequality (or a function application at both ends): needs
+        transitivity and congruence across many case splits."""
+        r = self.r
+        sort = self.pick(self.sorts) if self.sorts else None
+        if sort is None:
+            return self.cnf()
+        n = r.randint(2, 8)
+        names = []
+        for i in range(n + 1):
+            for pre in ("x", "y", "z"):
+                names.append("%s%d" % (pre, i))
+                self.lines.append("(declare-const %s%d %s)" % (pre, i, sort))
+        steps = []
+        for i in range(n):
+            a, b, c, d = "x%d" % i, "y%d" % i, "z%d" % i, "x%d" % (i + 1)
+            steps.append("(or (and (= %s %s) (= %s %s)) (and (= %s %s) (= %s %s)))"
+                         % (a, b, b, d, a, c, c, d))
+        funs = [f for f, args, ret in self.funs if args == [sort]]
+        if funs and r.random() < 0.5:
+            f = self.pick(funs)
+            goal = "(not (= (%s x0) (%s x%d)))" % (f, f, n)
+        else:
+            goal = "(distinct x0 x%d)" % n
+        if r.random() < 0.3:
+            # A break in the chain makes it sat.
+            steps.pop(r.randrange(len(steps)))
+        r.shuffle(steps)
+        if r.random() < 0.5:
+            self.lines.append("(assert (and %s))" % " ".join(steps + [goal]))
+        else:
+            self.lines += ["(assert %s)" % x for x in steps + [goal]]
+        self.pins = [goal[5:-1] if goal.startswith("(not") else goal]
+        self.check_sat()
+        if r.random() < 0.5:
+            self.lines.append("(push 1)")
+            self.lines.append("(assert (= x0 x%d))" % n)
+            self.check_sat()
+            self.lines.append("(pop 1)")
+            self.check_sat()
+
+    def rounds(self):
+        """Many push / clauses / check-sat / pop rounds over one base: what
+        is learnt under a scope must not outlive its pop."""
+        r = self.r
+        if self.boolean_only:
+            extra = ["p%d" % i for i in range(len(self.consts["Bool"]),
+                                              r.randint(10, 40))]
+            for c in extra:
+                self.lines.append("(declare-const %s Bool)" % c)
+            self.consts["Bool"] += extra
+            atoms = list(self.consts["Bool"])
+        else:
+            atoms = sorted({self.atom(r.randint(0, 2), {})[0]
+                            for _ in range(r.randint(6, 25))})
+
+        def clause():
+            k = min(len(atoms), r.choice([1, 2, 3, 3]))
+            return "(or %s false)" % " ".join(
+                a if r.random() < 0.5 else "(not %s)" % a
+                for a in r.sample(atoms, k))
+        for _ in range(int(len(atoms) * r.uniform(1.0, 3.0))):
+            self.lines.append("(assert %s)" % clause())
+        depth = 0
+        for _ in range(r.randint(5, 25)):
+            step = r.random()
+            if step < 0.4:
+                self.lines.append("(push 1)")
+                depth += 1
+            elif step < 0.7 and depth:
+                self.lines.append("(pop 1)")
+                depth -= 1
+            for _ in range(r.randint(0, len(atoms) // 2)):
+                self.lines.append("(assert %s)" % clause())
+            self.pins = r.sample(atoms, min(len(atoms), 4))
+            if r.random() < 0.3:
+                lits = [a if r.random() < 0.5 else "(not %s)" % a
+                        for a in r.sample(atoms, min(len(atoms), 3))
+                        if a in self.consts["Bool"]]
+                self.lines.append("(check-sat-assuming (%s))" % " ".join(lits))
+                self.get_value()
+            else:
+                self.check_sat()
+
+    def cnf(self):
+        """Clauses over a pool of atoms near the sat/unsat threshold."""
+        r = self.r
+        if self.boolean_only:
+            extra = ["p%d" % i for i in range(len(self.consts["Bool"]),
+                                              r.randint(20, 120))]
+            for c in extra:
+                self.lines.append("(declare-const %s Bool)" % c)
+            self.consts["Bool"] += extra
+            atoms = list(self.consts["Bool"])
+            ratio = r.uniform(3.6, 5.0)
+        else:
+            self.pins = []
+            atoms = [self.atom(r.randint(0, 2), {})[0]
+                     for _ in range(r.randint(8, 60))]
+            atoms = sorted(set(atoms))
+            ratio = r.uniform(1.5, 5.0)
+        nclauses = int(ratio * len(atoms))
+        clauses = []
+        for _ in range(nclauses):
+            k = min(len(atoms), r.choice([2, 3, 3, 3, 4]))
+            lits = [a if r.random() < 0.5 else "(not %s)" % a
+                    for a in r.sample(atoms, k)]
+            clauses.append("(or %s)" % " ".join(lits))
+        incremental = r.random() < 0.4
+        chunk = max(1, len(clauses) // r.randint(2, 4)) if incremental \
+            else len(clauses)
+        for i in range(0, len(clauses), chunk):
+            if incremental:
+                self.lines.append("(push 1)")
+            group = clauses[i:i + chunk]
+            if r.random() < 0.5:
+                self.lines += ["(assert %s)" % c for c in group]
+            else:
+                self.lines.append("(assert (and %s))" % " ".join(group)
+                                  if len(group) > 1 else
+                                  "(assert %s)" % group[0])
+            self.pins = self.r.sample(atoms, min(len(atoms), 6))
+            self.check_sat()
+        if incremental and r.random() < 0.5:
+            self.lines.append("(pop 1)")
+            self.check_sat()
+
+    def assuming(self):
+        for _ in range(self.r.randint(0, 5)):
+            self.assertion()
+        for _ in range(self.r.randint(1, 3)):
+            lits = []
+            for c in self.r.sample(self.consts["Bool"],
+                                   self.r.randint(1, len(self.consts["Bool"]))):
+                lits.append(c if self.r.random() < 0.5 else "(not %s)" % c)
+            if self.r.random() < 0.2:
+                # Not a literal: accepted by both solvers beyond the standard.
+                lits.append(self.formula(2, {})[0])
+            self.lines.append("(check-sat-assuming (%s))" % " ".join(lits))
+            self.get_value()
+            if self.r.random() < 0.3:
+                self.assertion()
+
+    def assertion(self):
+        self.pins = []
+        self.lines.append("(assert %s)" % self.formula(self.r.randint(1, 4), {})[0])
+
+    def check_sat(self):
+        self.lines.append("(check-sat)")
+        self.get_value()
+        if self.r.random() < 0.4:
+            self.lines.append("(get-model)")
+
+    def get_value(self):
+        # A few terms of the last assertion's atoms and every constant: enough
+        # for the model checker to see all of them.
+        terms = [c for cs in self.consts.values() for c in cs]
+        terms += self.r.sample(self.pins, min(len(self.pins), 4))
+        if self.let_terms and self.r.random() < 0.3:
+            terms.append(self.pick(self.let_terms))
+        # Terms the assertions need not mention: the model must still give
+        # them values that agree with the rest.
+        for _ in range(self.r.choice([0, 0, 1, 2])):
+            sort = self.pick(self.sorts + ["Bool"])
+            terms.append(self.term(sort, self.r.randint(1, 2), {})[1])
+        self.lines.append("(get-value (%s))" % " ".join(terms))
+
+    # Terms return (text, expanded text without let).
+
+    def term(self, sort, depth, env):
+        r = self.r
+        if sort == "Bool":
+            return self.formula(depth, env)
+        choices = ["leaf"]
+        if depth > 0:
+            if any(ret == sort for _, _, ret in self.funs):
+                choices += ["app"] * 3
+            choices += ["ite", "let"]
+        kind = self.pick(choices)
+        if kind == "app":
+            f, args, _ = self.pick([x for x in self.funs if x[2] == sort])
+            return self.app(f, args, depth, env)
+        if kind == "ite":
+            c = self.formula(depth - 1, env)
+            a = self.term(sort, depth - 1, env)
+            b = self.term(sort, depth - 1, env)
+            return self.node("ite", [c, a, b])
+        if kind == "let":
+            return self.let(sort, depth, env)
+        bound = [v for v, (s, _) in env.items() if s == sort]
+        if bound and r.random() < 0.5:
+            v = self.pick(bound)
+            return (v, env[v][1])
+        c = self.pick(self.consts[sort])
+        return (c, c)
+
+    def app(self, f, args, depth, env):
+        parts = [self.term(a, depth - 1, env) for a in args]
+        t = self.node(f, parts)
+        self.pins.append(t[1])
+        return t
+
+    def node(self, op, parts):
+        return ("(%s %s)" % (op, " ".join(p[0] for p in parts)),
+                "(%s %s)" % (op, " ".join(p[1] for p in parts)))
+
+    def let(self, sort, depth, env):
+        r = self.r
+        bindings, inner = [], dict(env)
+        names = r.sample(["v0", "v1", "v2", "v3"], r.randint(1, 2))
+        for v in names:
+            s = self.pick(self.sorts + ["Bool"])
+            val = self.term(s, depth - 1, env)
+            bindings.append("(%s %s)" % (v, val[0]))
+            inner[v] = (s, val[1])
+        body = self.term(sort, depth - 1, inner)
+        text = "(let (%s) %s)" % (" ".join(bindings), body[0])
+        if not env and len(text) < 200:
+            self.let_terms.append(text)
+        return (text, body[1])
+
+    def formula(self, depth, env):
+        r = self.r
+        if depth <= 0 or r.random() < 0.15:
+            return self.atom(depth, env)
+        kind = self.pick(["not", "and", "or", "xor", "=>", "iff", "ite",
+                          "let", "atom", "atom", "and", "or"])
+        if kind == "atom":
+            return self.atom(depth, env)
+        if kind == "not":
+            return self.node("not", [self.formula(depth - 1, env)])
+        if kind in ("and", "or", "=>", "xor"):
+            n = r.choice([2, 2, 2, 3, 4])
+            return self.node(kind, [self.formula(depth - 1, env)
+                                    for _ in range(n)])
+        if kind == "iff":
+            # Three or more Booleans are never distinct.
+            return self.node(self.pick(["=", "=", "distinct"]),
+                             [self.formula(depth - 1, env) for _ in
+                              range(r.choice([2, 2, 2, 3]))])
+        if kind == "ite":
+            return self.node("ite", [self.formula(depth - 1, env)
+                                     for _ in range(3)])
+        return self.let("Bool", depth, env)
+
+    def atom(self, depth, env):
+        r = self.r
+        choices = ["var", "const"]
+        if self.sorts:
+            choices += ["eq"] * 4 + ["distinct"] * 2
+            if any(ret == "Bool" for _, _, ret in self.funs):
+                choices += ["pred"] * 2
+        kind = self.pick(choices)
+        if kind == "const":
+            c = self.pick(["true", "false"]) if r.random() < 0.3 else \
+                self.pick(self.consts["Bool"])
+            return (c, c)
+        if kind == "var":
+            bound = [v for v, (s, _) in env.items() if s == "Bool"]
+            if bound:
+                v = self.pick(bound)
+                return (v, env[v][1])
+            c = self.pick(self.consts["Bool"])
+            return (c, c)
+        if kind == "pred":
+            f, args, _ = self.pick([x for x in self.funs if x[2] == "Bool"])
+            return self.app(f, args, max(depth, 1), env)
+        s = self.pick(self.sorts)
+        n = r.choice([2, 2, 2, 3]) if kind == "eq" else r.choice([2, 2, 3])
+        d = r.randint(0, min(depth, 2))
+        t = self.node("=" if kind == "eq" else "distinct",
+                      [self.term(s, d, env) for _ in range(n)])
+        self.pins.append(t[1])
+        return t
+
+
+def generate(seed):
+    return Generator(seed).make()
+
+
+# ---------------------------------------------------------------------------
+# Running and judging
+
+
+OUTPUT_COMMANDS = {"check-sat", "check-sat-assuming", "get-value", "get-model",
+                   "get-assignment", "get-unsat-core", "get-info",
+                   "get-option", "echo", "get-assertions",
+                   "get-unsat-assumptions"}
+MODEL_COMMANDS = {"get-value", "get-model", "get-assignment"}
+
+
+def run(cmd, text, timeout):
+    """Runs CMD on a temporary file holding TEXT: (status, stdout, stderr);
+    status is an exit code, 'timeout' or 'signal N'."""
+    with tempfile.NamedTemporaryFile("w", suffix=".smt2", delete=False) as f:
+        f.write(text)
+        path = f.name
+    try:
+        p = subprocess.run(cmd + [path], capture_output=True, text=True,
+                           timeout=timeout)
+        status = p.returncode if p.returncode >= 0 else \
+            "signal %d" % -p.returncode
+        return status, p.stdout, p.stderr
+    except subprocess.TimeoutExpired:
+        return "timeout", "", ""
+    finally:
+        os.unlink(path)
+
+
+class Answers:
+    """A solver's responses aligned with the script's commands."""
+
+    def __init__(self, commands, status, stdout, stderr):
+        self.status, self.stdout, self.stderr = status, stdout, stderr
+        self.checks = []        # answer of every check-sat, in order
+        self.models = []        # (check index, command, response) when sat
+        self.bad_errors = []    # errors not explained by a missing model
+        self.misaligned = False
+        responses = parse_all(stdout)
+        i, last = 0, None
+        for cmd in commands:
+            name = cmd[0] if isinstance(cmd, list) and cmd else None
+            if name not in OUTPUT_COMMANDS:
+                continue
+            if i >= len(responses):
+                self.misaligned = status not in ("timeout",) and \
+                    not str(status).startswith("signal")
+                break
+            resp = responses[i]
+            i += 1
+            if name in ("check-sat", "check-sat-assuming"):
+                if is_error(resp) or resp not in ("sat", "unsat", "unknown"):
+                    self.bad_errors.append(show(resp))
+                    last = None
+                    self.checks.append("error")
+                else:
+                    last = str(resp)
+                    self.checks.append(last)
+            elif name in MODEL_COMMANDS and last != "sat":
+                if not is_error(resp) and last != "unknown":
+                    self.bad_errors.append("model after %s: %s"
+                                           % (last, show(resp)))
+            elif is_error(resp):
+                self.bad_errors.append(show(resp))
+            elif name in MODEL_COMMANDS:
+                self.models.append((len(self.checks) - 1, cmd, resp))
+        if i < len(responses):
+            extra = responses[i:]
+            self.bad_errors += [show(x) for x in extra if is_error(x)]
+            self.misaligned = self.misaligned or \
+                any(not is_error(x) for x in extra)
+
+
+class Scopes:
+    """The declarations and assertions in force at each check-sat."""
+
+    def __init__(self, commands):
+        self.at_check = []      # per check-sat: (commands in force, assumptions)
+        levels = [[]]
+        for cmd in commands:
+            if not isinstance(cmd, list) or not cmd:
+                continue
+            name = cmd[0]
+            if name == "push":
+                for _ in range(int(cmd[1]) if len(cmd) > 1 else 1):
+                    levels.append([])
+            elif name == "pop":
+                for _ in range(int(cmd[1]) if len(cmd) > 1 else 1):
+                    if len(levels) > 1:
+                        levels.pop()
+            elif name == "reset-assertions":
+                levels = [[]]
+            elif name in ("declare-sort", "declare-fun", "declare-const",
+                          "define-fun", "define-sort", "assert",
+                          "define-const"):
+                levels[-1].append(cmd)
+            elif name == "check-sat":
+                self.at_check.append(([c for l in levels for c in l], []))
+            elif name == "check-sat-assuming":
+                assumptions = cmd[1] if len(cmd) > 1 and \
+                    isinstance(cmd[1], list) else []
+                self.at_check.append(([c for l in levels for c in l],
+                                      assumptions))
+
+
+def value_map(model_values, sorts_of):
+    """Renames abstract values to fresh constants: (rename, declarations)."""
+    names, decls = {}, []
+    for text, sort in model_values:
+        key = (text, sort)
+        if key not in names:
+            names[key] = "|mv!%d|" % len(names)
+            decls.append((names[key], sort))
+    return names, decls
+
+
+def sort_of_value(v):
+    """The sort of an abstract value printed as (as @X S), else None."""
+    if isinstance(v, list) and len(v) == 3 and v[0] == "as":
+        return show(v[2])
+    return None
+
+
+def rename_values(e, rename):
+    if isinstance(e, list):
+        s = sort_of_value(e)
+        if s is not None and (show(e), s) in rename:
+            return Symbol(rename[(show(e), s)])
+        return [rename_values(x, rename) for x in e]
+    return e
+
+
+def collect_values(e, acc):
+    if isinstance(e, list):
+        s = sort_of_value(e)
+        if s is not None:
+            acc.append((show(e), s))
+            return
+        for x in e:
+            collect_values(x, acc)
+
+
+def model_check_script(in_force, assumptions, cmd, resp):
+    """A z3 script that is sat iff the model RESP (of get-value or get-model
+    command CMD) agrees with the assertions in force; None when the
+    response has a shape this tool does not know (reported separately)."""
+    decls = [c for c in in_force if c[0] != "assert"]
+    asserts = [c for c in in_force if c[0] == "assert"]
+    values = []
+    collect_values(resp, values)
+    rename, fresh = value_map(values, None)
+    extra = []
+    if cmd[0] == "get-value":
+        if not isinstance(resp, list) or len(resp) != len(cmd[1]):
+            return None
+        for pair, term in zip(resp, cmd[1]):
+            if not isinstance(pair, list) or len(pair) != 2:
+                return None
+            extra.append(["assert", ["=", term, rename_values(pair[1], rename)]])
+    elif cmd[0] == "get-model":
+        if not isinstance(resp, list):
+            return None
+        defined = {}
+        for d in resp:
+            if not isinstance(d, list) or not d or d[0] != "define-fun":
+                return None
+            defined[plain(d[1])] = rename_values(d, rename)
+        new_decls = []
+        for d in decls:
+            if d[0] in ("declare-fun", "declare-const"):
+                if plain(d[1]) not in defined:
+                    return "missing %s" % d[1]
+                new_decls.append(defined.pop(plain(d[1])))
+            else:
+                new_decls.append(d)
+        decls = new_decls
+    else:
+        return None
+    lines = [show(d) for d in decls if d[0] == "declare-sort"]
+    lines += ["(declare-const %s %s)" % (n, s) for n, s in fresh]
+    by_sort = {}
+    for n, s in fresh:
+        by_sort.setdefault(s, []).append(n)
+    lines += ["(assert (distinct %s))" % " ".join(ns)
+              for ns in by_sort.values() if len(ns) > 1]
+    lines += [show(d) for d in decls if d[0] != "declare-sort"]
+    lines += [show(a) for a in asserts]
+    lines += ["(assert %s)" % show(a) for a in assumptions]
+    lines += [show(x) for x in extra]
+    lines.append("(check-sat)")
+    return "\n".join(lines) + "\n"
+
+
+# Options that change how tovra solves QF_UF, not what it answers.
+OPTION_POOL = [
+    "--simplification=none", "--decision=justification",
+    "--decision=stoponly", "--sat-random-seed=%d", "--random-freq=0.2",
+    "--minisat-simplification=none", "--symmetry-breaker=false",
+    "--ee-mode=central", "--check-models", "--repeat-simp",
+    "--static-learning=false", "--sort-inference", "--uf-ss=none",
+    "--uf-ss=no-minimal", "--preregister-mode=lazy", "--restart-int-base=1",
+    "--early-ite-removal", "--simp-ite-compress", "--lemma-inprocess=full",
+    "--jh-rlv-order", "--uf-lazy-ll=false", "--condense-function-values=false",
+]
+
+
+def random_options(seed):
+    r = random.Random("options %d" % seed)
+    picked = r.sample(OPTION_POOL, r.choice([0, 1, 1, 2, 3]))
+    return [o % r.randint(1, 1000) if "%d" in o else o for o in picked]
+
+
+def command_line(text):
+    """The tovra arguments a saved script asks for."""
+    args = []
+    for line in text.splitlines():
+        if line.startswith("; COMMAND-LINE:"):
+            args += shlex.split(line[len("; COMMAND-LINE:"):])
+    return args
+
+
+class Judge:
+    def __init__(self, tovra, z3, timeout, options=()):
+        self.tovra, self.z3, self.timeout = tovra, z3, timeout
+        self.options = list(options)
+
+    @staticmethod
+    def z3_dialect(text):
+        """z3 keeps declarations over reset-assertions; a reset and the
+        script's options and logic again have the standard effect. Its
+        models are not needed, and it prints quoted sort names unquoted
+        there."""
+        lines = text.splitlines()
+        preamble = []
+        for line in lines:
+            preamble.append(line)
+            if line.startswith("(set-logic"):
+                break
+        out = []
+        for line in lines:
+            if line.strip() == "(get-model)":
+                continue
+            if line.strip() == "(reset-assertions)":
+                out.append("(reset)")
+                out += [l for l in preamble if l.startswith("(set-")]
+            else:
+                out.append(line)
+        return "\n".join(out) + "\n"
+
+    def z3_cmd(self):
+        return [self.z3, "-T:%d" % self.timeout]
+
+    def judge(self, text):
+        """Findings for one script: list of (kind, detail), and stats."""
+        commands = [c for c in parse_all(text)]
+        t = Answers(commands, *run([self.tovra] + self.options, text,
+                                   self.timeout + 5))
+        z3_text = self.z3_dialect(text)
+        z = Answers([c for c in parse_all(z3_text)],
+                    *run(self.z3_cmd(), z3_text, self.timeout + 5))
+        findings = []
+        stats = {"checks": 0, "agree": 0, "tovra_unknown": 0,
+                 "z3_unknown": 0, "models_checked": 0}
+        if z.bad_errors or z.misaligned:
+            return [("invalid", "z3 rejects the script: %s"
+                     % "; ".join(z.bad_errors[:3]))], stats
+        if t.status == "timeout":
+            if z.checks and all(a in ("sat", "unsat") for a in z.checks):
+                findings.append(("timeout", "tovra timed out"))
+        elif str(t.status).startswith("signal"):
+            findings.append(("crash", "tovra died of %s: %s"
+                             % (t.status, t.stderr.strip()[-400:])))
+        else:
+            if t.status != 0:
+                findings.append(("error", "exit status %s" % t.status))
+            if t.stderr.strip():
+                findings.append(("error", "standard error: %s"
+                                 % t.stderr.strip()[-400:]))
+            for e in t.bad_errors:
+                findings.append(("error", e))
+            if t.misaligned:
+                findings.append(("error", "responses do not match the "
+                                 "commands"))
+        for i, (a, b) in enumerate(zip(t.checks, z.checks)):
+            stats["checks"] += 1
+            if a == "unknown":
+                stats["tovra_unknown"] += 1
+            if b == "unknown":
+                stats["z3_unknown"] += 1
+            if b in ("sat", "unsat"):
+                stats["z3_" + b] = stats.get("z3_" + b, 0) + 1
+            if {a, b} == {"sat", "unsat"}:
+                findings.append(("disagree", "check-sat #%d: tovra %s, z3 %s"
+                                 % (i + 1, a, b)))
+            elif a == b and a in ("sat", "unsat"):
+                stats["agree"] += 1
+        scopes = Scopes(commands)
+        for idx, cmd, resp in t.models:
+            if idx < 0 or idx >= len(scopes.at_check) or \
+                    (idx < len(z.checks) and z.checks[idx] == "unsat"):
+                continue
+            in_force, assumptions = scopes.at_check[idx]
+            check = model_check_script(in_force, assumptions, cmd, resp)
+            if check is None:
+                findings.append(("model", "%s after check-sat #%d: "
+                                 "unexpected response %s"
+                                 % (cmd[0], idx + 1, show(resp)[:300])))
+                continue
+            if check.startswith("missing"):
+                findings.append(("model", "%s after check-sat #%d: %s"
+                                 % (cmd[0], idx + 1, check)))
+                continue
+            stats["models_checked"] += 1
+            status, out, _ = run(self.z3_cmd(), check, self.timeout + 5)
+            answer = out.strip().splitlines()[:1]
+            if answer == ["unsat"]:
+                findings.append(("model", "%s after check-sat #%d violates "
+                                 "the assertions" % (cmd[0], idx + 1)))
+            elif answer != ["sat"]:
+                findings.append(("model", "%s after check-sat #%d: checking "
+                                 "the model failed: %s" % (cmd[0], idx + 1,
+                                                          out.strip()[:300])))
+        self.last = (t, z)
+        return findings, stats
+
+
+def signature(findings):
+    """The kinds of finding that minimisation must keep."""
+    sig = set()
+    for kind, detail in findings:
+        if kind == "disagree":
+            sig.add((kind, detail.split(": ", 1)[1]))
+        elif kind == "model":
+            sig.add((kind, detail.split(": ", 1)[-1].split(":")[0]
+                     if "violates" not in detail else "violates"))
+        elif kind in ("crash", "timeout", "error"):
+            sig.add((kind,))
+    return sig
+
+
+# ---------------------------------------------------------------------------
+# Minimisation
+
+
+def subterm_paths(e, path=()):
+    if isinstance(e, list):
+        yield path
+        for i, x in enumerate(e):
+            if i == 0 and not isinstance(x, list):
+                continue
+            yield from subterm_paths(x, path + (i,))
+    else:
+        yield path
+
+
+def get_at(e, path):
+    for i in path:
+        e = e[i]
+    return e
+
+
+def replace_at(e, path, new):
+    if not path:
+        return new
+    e = list(e)
+    e[path[0]] = replace_at(e[path[0]], path[1:], new)
+    return e
+
+
+def minimise(judge, text, budget=2000):
+    """Shrinks TEXT while it keeps the signature of its findings."""
+    want = signature(judge.judge(text)[0])
+    if not want:
+        return text, want
+    calls = [0]
+
+    def keeps(cmds):
+        if calls[0] >= budget:
+            return False
+        calls[0] += 1
+        candidate = "\n".join(show(c) for c in cmds) + "\n"
+        found = signature(judge.judge(candidate)[0])
+        return want <= found and ("invalid",) not in found
+
+    cmds = parse_all(text)
+    changed = True
+    while changed and calls[0] < budget:
+        changed = False
+        # Commands: remove chunks, halving the chunk size.
+        size = max(1, len(cmds) // 2)
+        while size >= 1:
+            i = 0
+            while i < len(cmds):
+                cand = cmds[:i] + cmds[i + size:]
+                if cand and keeps(cand):
+                    cmds, changed = cand, True
+                else:
+                    i += size
+            size //= 2
+        # Subterms: replace a subterm by one of its arguments or a constant.
+        for ci in range(len(cmds)):
+            if not isinstance(cmds[ci], list) or not cmds[ci] or \
+                    cmds[ci][0] not in ("assert", "get-value",
+                                        "check-sat-assuming"):
+                continue
+            progress = True
+            while progress:
+                progress = False
+                for path in list(subterm_paths(cmds[ci][1], (1,))):
+                    try:
+                        sub = get_at(cmds[ci], path)
+                    except (IndexError, TypeError):
+                        break
+                    options = []
+                    if isinstance(sub, list):
+                        if sub and sub[0] == "let" and len(sub) == 3:
+                            options.append(sub[2])
+                        options += [x for x in sub[1:]
+                                    if not isinstance(x, list) or x != []]
+                        options += [Symbol("true"), Symbol("false")]
+                        if len(sub) > 3 and sub[0] in (
+                                "and", "or", "distinct", "=", "+"):
+                            options += [sub[:j] + sub[j + 1:]
+                                        for j in range(1, len(sub))]
+                    elif cmds[ci][0] == "get-value" and len(path) == 2:
+                        options.append(None)
+                    for o in options:
+                        if o is None:
+                            lst = list(cmds[ci][1])
+                            del lst[path[1]]
+                            cand_cmd = [cmds[ci][0], lst] + cmds[ci][2:]
+                        else:
+                            cand_cmd = replace_at(cmds[ci], path, o)
+                        cand = cmds[:ci] + [cand_cmd] + cmds[ci + 1:]
+                        if keeps(cand):
+                            cmds, changed, progress = cand, True, True
+                            break
+                    if progress:
+                        break
+    return "\n".join(show(c) for c in cmds) + "\n", want
+
+
+# ---------------------------------------------------------------------------
+# Driver
+
+
+def save(outdir, name, text, findings, judge):
+    t, z = judge.last if hasattr(judge, "last") else (None, None)
+    head = ["; %s: %s" % (k, d.replace("\n", " ")) for k, d in findings]
+    if t is not None:
+        head += ["; tovra: " + l for l in t.stdout.splitlines()[:20]]
+        head += ["; z3: " + l for l in z.stdout.splitlines()[:20]]
+    path = os.path.join(outdir, name)
+    with open(path, "w") as f:
+        f.write("\n".join(head) + "\n" + text)
+    return path
+
+
+def one(args, label, text, options):
+    judge = Judge(args.tovra, args.z3, args.timeout, options)
+    findings, stats = judge.judge(text)
+    if options:
+        text = "; COMMAND-LINE: %s\n%s" % (" ".join(options), text)
+    real = [f for f in findings if f[0] != "invalid"]
+    path = None
+    if real:
+        kinds = sorted({k for k, _ in real})
+        path = save(args.out, "%s-%s.smt2" % ("-".join(kinds), label), text,
+                    real, judge)
+    return label, findings, stats, path
+
+
+def main():
+    ap = argparse.ArgumentParser(
+        description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--tovra")
+    ap.add_argument("--z3", default="z3")
+    ap.add_argument("--out")
+    ap.add_argument("--count", type=int, default=100)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("-j", "--jobs", type=int, default=8)
+    ap.add_argument("--timeout", type=int, default=10)
+    ap.add_argument("--replay", nargs="+")
+    ap.add_argument("--minimise")
+    ap.add_argument("--print", type=int, dest="print_seed")
+    ap.add_argument("--random-options", action="store_true")
+    ap.add_argument("tovra_options", nargs="*")
+    args = ap.parse_args()
+    if args.print_seed is not None:
+        sys.stdout.write(generate(args.print_seed))
+        return 0
+    if not args.tovra:
+        ap.error("--tovra is required")
+    if args.minimise:
+        with open(args.minimise) as f:
+            text = f.read()
+        options = args.tovra_options + command_line(text)
+        small, want = minimise(Judge(args.tovra, args.z3, args.timeout,
+                                     options), text)
+        if options:
+            small = "; COMMAND-LINE: %s\n%s" % (" ".join(options), small)
+        if not want:
+            print("no finding in %s" % args.minimise)
+            return 1
+        print("; keeps: %s" % sorted(want))
+        sys.stdout.write(small)
+        if args.out:
+            base = os.path.basename(args.minimise).rsplit(".", 1)[0]
+            with open(os.path.join(args.out, base + ".min.smt2"), "w") as f:
+                f.write(small)
+        return 0
+    if not args.out:
+        ap.error("--out is required")
+    os.makedirs(args.out, exist_ok=True)
+    if args.replay:
+        jobs = []
+        for p in args.replay:
+            with open(p) as f:
+                text = f.read()
+            jobs.append((os.path.basename(p).rsplit(".", 1)[0], text,
+                         args.tovra_options + command_line(text)))
+    else:
+        jobs = ((str(s), generate(s), args.tovra_options +
+                 (random_options(s) if args.random_options else []))
+                for s in range(args.seed, args.seed + args.count))
+    totals = {}
+    counts = {}
+    scripts = invalid = 0
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as ex:
+        futures = [ex.submit(one, args, label, text, options)
+                   for label, text, options in jobs]
+        for fut in concurrent.futures.as_completed(futures):
+            label, findings, stats, path = fut.result()
+            scripts += 1
+            for k, v in stats.items():
+                totals[k] = totals.get(k, 0) + v
+            for kind, detail in findings:
+                counts[kind] = counts.get(kind, 0) + 1
+                if kind == "invalid":
+                    invalid += 1
+                    print("%s: %s" % (label, detail))
+            if path:
+                print("%s: %s -> %s" % (label, "; ".join(
+                    "%s %s" % (k, d[:160]) for k, d in findings), path),
+                    flush=True)
+    print("scripts: %d (%d rejected by z3)" % (scripts, invalid))
+    print("check-sat compared: %d, agreeing sat/unsat: %d, tovra unknown: %d, "
+          "z3 unknown: %d, models checked: %d"
+          % (totals.get("checks", 0), totals.get("agree", 0),
+             totals.get("tovra_unknown", 0), totals.get("z3_unknown", 0),
+             totals.get("models_checked", 0)))
+    print("z3 answers: sat %d, unsat %d" % (totals.get("z3_sat", 0),
+                                             totals.get("z3_unsat", 0)))
+    print("findings: %s" % (", ".join("%s %d" % kv for kv in
+                                      sorted(counts.items())) or "none"))
+    return 1 if any(k != "invalid" for k in counts) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,211 @@
+// The solver's core: construction and reset, the well-formedness check of
+// input terms, assertions, checks, the assertion stack and the logic.
+#include "api/solver_checks.h"
+#include "expr/node_manager.h"
+#include "options/options.h"
+#include "smt/solver_engine.h"
+#include "theory/logic_info.h"
+#include "tovra/tovra_solver.h"
+#include "util/random.h"
+#include "util/result.h"
+
+namespace tovra {
+
+Solver::Solver(TermManager& tm, std::unique_ptr<internal::Options>&& opts)
+    : d_tm(tm)
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  // A caller's empty record stands for the defaults rather than a crash.
+  initEngine(opts != nullptr ? std::move(opts)
+                             : std::make_unique<internal::Options>());
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Solver::Solver(TermManager& tm)
+    : Solver(tm, std::make_unique<internal::Options>())
+{
+}
+
+Solver::Solver()
+    : Solver(TermManager::currentTM(), std::make_unique<internal::Options>())
+{
+}
+
+// The members go in reverse order: the generator, the engine, the options.
+Solver::~Solver() {}
+
+void Solver::initEngine(std::unique_ptr<internal::Options>&& opts)
+{
+  auto slv = std::make_unique<internal::SolverEngine>(d_tm.getNodeManager(),
+                                                      opts.get());
+  auto rng = std::make_unique<internal::Random>(slv->getOptions().driver.seed);
+  d_rng = std::move(rng);
+  d_slv = std::move(slv);
+  d_options = std::move(opts);
+}
+
+void Solver::resetSolver()
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  auto opts = std::make_unique<internal::Options>();
+  opts->copyValues(*d_options);
+  initEngine(std::move(opts));
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::ensureWellFormedTerm(const Term& t) const
+{
+  if (d_slv->getOptions().expr.wfChecking)
+  {
+    if (!d_slv->isWellFormedTerm(*t.d_node))
+    {
+      std::stringstream ss;
+      ss << "cannot process term " << t << " with free variables" << std::endl;
+      throw TOVRAApiException(ss.str());
+    }
+  }
+}
+
+void Solver::ensureWellFormedTerms(const std::vector<Term>& ts) const
+{
+  if (d_slv->getOptions().expr.wfChecking)
+  {
+    for (const Term& t : ts)
+    {
+      ensureWellFormedTerm(t);
+    }
+  }
+}
+
+void Solver::printStatisticsSafe(int fd) const
+{
+  d_slv->printStatisticsSafe(fd);
+}
+
+Term Solver::simplify(const Term& term, bool applySubs)
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(term, "term");
+  return Term(&d_tm, d_slv->simplify(*term.d_node, applySubs));
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::assertFormula(const Term& term) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(term, "term");
+  TOVRA_API_CHECK(term.getSort() == d_tm.getBooleanSort())
+      << "Expected term with sort " << d_tm.getBooleanSort();
+  ensureWellFormedTerm(term);
+  d_slv->assertFormula(*term.d_node);
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Result Solver::checkSat() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
+      << "cannot make multiple queries unless incremental solving is enabled "
+         "(try --incremental)";
+  return Result(d_slv->checkSat());
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Result Solver::checkSatAssuming(const Term& assumption) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
+      << "cannot make multiple queries unless incremental solving is enabled "
+         "(try --incremental)";
+  TOVRA_API_SOLVER_CHECK_TERM(assumption, "assumption");
+  TOVRA_API_CHECK(assumption.getSort() == d_tm.getBooleanSort())
+      << "Expected term with sort " << d_tm.getBooleanSort();
+  ensureWellFormedTerm(assumption);
+  return Result(d_slv->checkSat(*assumption.d_node));
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Result Solver::checkSatAssuming(const std::vector<Term>& assumptions) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(assumptions.empty() || !d_slv->isQueryMade()
+                  || d_slv->getOptions().base.incremental)
+      << "cannot make multiple queries unless incremental solving is enabled "
+         "(try --incremental)";
+  Sort boolSort = d_tm.getBooleanSort();
+  for (size_t i = 0, n = assumptions.size(); i < n; ++i)
+  {
+    TOVRA_API_SOLVER_CHECK_TERM_AT(assumptions[i], "assumptions", i);
+    TOVRA_API_CHECK(assumptions[i].getSort() == boolSort)
+        << "Expected term with sort " << boolSort << " at index " << i
+        << " in assumptions";
+  }
+  ensureWellFormedTerms(assumptions);
+  return Result(d_slv->checkSat(Term::termVectorToNodes(assumptions)));
+  TOVRA_API_TRY_CATCH_END;
+}
+
+std::vector<Term> Solver::getAssertions() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  return Term::nodeVectorToTerms(&d_tm, d_slv->getAssertions());
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::push(uint32_t nscopes) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
+      << "cannot push when not solving incrementally (use --incremental)";
+  for (uint32_t n = 0; n < nscopes; ++n)
+  {
+    d_slv->push();
+  }
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::pop(uint32_t nscopes) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
+      << "cannot pop when not solving incrementally (use --incremental)";
+  TOVRA_API_CHECK(nscopes <= d_slv->getNumUserLevels())
+      << "cannot pop beyond first pushed context";
+  for (uint32_t n = 0; n < nscopes; ++n)
+  {
+    d_slv->pop();
+  }
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::resetAssertions() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  d_slv->resetAssertions();
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::setLogic(const std::string& logic) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(!d_slv->isLogicSet())
+      << "invalid call to 'setLogic', logic is already set";
+  TOVRA_API_CHECK(!d_slv->isFullyInited())
+      << "invalid call to 'setLogic', solver is already fully initialized";
+  internal::LogicInfo info(logic);
+  d_slv->setLogic(info);
+  TOVRA_API_TRY_CATCH_END;
+}
+
+bool Solver::isLogicSet() const { return d_slv->isLogicSet(); }
+
+std::string Solver::getLogic() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->isLogicSet())
+      << "invalid call to 'getLogic', logic has not yet been set";
+  return d_slv->getUserLogicInfo().getLogicString();
+  TOVRA_API_TRY_CATCH_END;
+}
+
+}  // namespace tovra

@@ -1,0 +1,144 @@
+// Derived queries: quantifier elimination, interpolants, abducts, model
+// blocking and instantiations.
+#include "api/solver_checks.h"
+#include "options/options.h"
+#include "smt/solver_engine.h"
+#include "tovra/tovra_solver.h"
+
+namespace tovra {
+
+Term Solver::getQuantifierElimination(const Term& q) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(q, "q");
+  internal::throwNotYetSupported("quantifier elimination");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getQuantifierEliminationDisjunct(const Term& q) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(q, "q");
+  internal::throwNotYetSupported("quantifier elimination");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getInterpolant(const Term& conj) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
+      << "cannot get interpolant unless interpolants are enabled (try "
+         "--produce-interpolants)";
+  internal::throwNotYetSupported("interpolation");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getInterpolant(const Term& conj, Grammar& grammar) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  TOVRA_API_SOLVER_CHECK_GRAMMAR(grammar);
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
+      << "cannot get interpolant unless interpolants are enabled (try "
+         "--produce-interpolants)";
+  TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(grammar);
+  internal::throwNotYetSupported("interpolation");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getInterpolantNext() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
+      << "cannot get interpolant unless interpolants are enabled (try "
+         "--produce-interpolants)";
+  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
+      << "cannot get next interpolant when not solving incrementally (try "
+         "--incremental)";
+  internal::throwNotYetSupported("interpolation");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getAbduct(const Term& conj) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
+      << "cannot get abduct unless abducts are enabled (try "
+         "--produce-abducts)";
+  internal::throwNotYetSupported("abduction");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getAbduct(const Term& conj, Grammar& grammar) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  TOVRA_API_SOLVER_CHECK_GRAMMAR(grammar);
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
+      << "cannot get abduct unless abducts are enabled (try "
+         "--produce-abducts)";
+  TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(grammar);
+  internal::throwNotYetSupported("abduction");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::getAbductNext() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
+      << "cannot get next abduct unless abducts are enabled (try "
+         "--produce-abducts)";
+  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
+      << "cannot get next abduct when not solving incrementally (try "
+         "--incremental)";
+  internal::throwNotYetSupported("abduction");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::blockModel(modes::BlockModelsMode mode) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
+      << "cannot get value unless model generation is enabled (try "
+         "--produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+      << "can only block model after SAT or UNKNOWN response.";
+  d_slv->blockModel(mode);
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::blockModelValues(const std::vector<Term>& terms) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
+      << "cannot get value unless model generation is enabled (try "
+         "--produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+      << "can only block model values after SAT or UNKNOWN response.";
+  TOVRA_API_ARG_SIZE_CHECK_EXPECTED(!terms.empty(), "terms")
+      << "a non-empty set of terms";
+  for (size_t i = 0, n = terms.size(); i < n; ++i)
+  {
+    TOVRA_API_SOLVER_CHECK_TERM_AT(terms[i], "terms", i);
+  }
+  ensureWellFormedTerms(terms);
+  d_slv->blockModelValues(Term::termVectorToNodes(terms));
+  TOVRA_API_TRY_CATCH_END;
+}
+
+std::string Solver::getInstantiations() const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  internal::SmtMode mode = d_slv->getSmtMode();
+  TOVRA_API_RECOVERABLE_CHECK(mode == internal::SmtMode::UNSAT
+                              || mode == internal::SmtMode::SAT
+                              || mode == internal::SmtMode::UNKNOWN)
+      << "cannot get instantiations unless after a UNSAT, SAT or UNKNOWN "
+         "response.";
+  internal::throwNotYetSupported("printing instantiations");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+}  // namespace tovra

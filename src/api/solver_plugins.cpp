@@ -1,0 +1,84 @@
+// The separation-logic heap, term pools, oracle functions and plug-ins.
+#include "api/plugin_internal.h"
+#include "api/solver_checks.h"
+#include "expr/node_manager.h"
+#include "options/options.h"
+#include "smt/env.h"
+#include "smt/solver_engine.h"
+#include "theory/logic_info.h"
+#include "theory/theory_id.h"
+#include "tovra/tovra_solver.h"
+
+namespace tovra {
+
+void Solver::declareSepHeap(const Sort& locSort, const Sort& dataSort) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_SORT(locSort, "locSort");
+  TOVRA_API_SOLVER_CHECK_SORT(dataSort, "dataSort");
+  TOVRA_API_CHECK(d_slv->isLogicSet())
+      << "cannot call 'declareSepHeap()' if logic is not set";
+  TOVRA_API_CHECK(
+      d_slv->getLogicInfo().isTheoryEnabled(internal::theory::THEORY_SEP))
+      << "cannot obtain separation logic expressions if not using the "
+         "separation logic theory.";
+  d_slv->declareSepHeap(*locSort.d_type, *dataSort.d_type);
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::declarePool(const std::string&,
+                         const Sort& sort,
+                         const std::vector<Term>& initValue) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
+  for (size_t i = 0, n = initValue.size(); i < n; ++i)
+  {
+    TOVRA_API_SOLVER_CHECK_TERM_AT(initValue[i], "initValue", i);
+  }
+  internal::throwNotYetSupported("term pools");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+Term Solver::declareOracleFun(
+    const std::string&,
+    const std::vector<Sort>& sorts,
+    const Sort& sort,
+    std::function<Term(const std::vector<Term>&)>) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  for (size_t i = 0, n = sorts.size(); i < n; ++i)
+  {
+    TOVRA_API_ARG_AT_INDEX_CHECK_NOT_NULL("domain sort", sorts[i], "sorts", i);
+    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
+        d_tm.isSameAs(sorts[i].d_tm), "domain sort", "sorts", i)
+        << "a sort associated with the term manager of this solver object";
+    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
+        sorts[i].getTypeNode().isFirstClass(), "domain sort", "sorts", i)
+        << "first-class sort as domain sort";
+  }
+  TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
+  TOVRA_API_ARG_CHECK_EXPECTED(!sort.isFunction(), sort, "sort")
+      << "non-function sort as codomain sort";
+  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.oracles)
+      << "cannot call declareOracleFun unless oracles is enabled (use "
+         "--oracles)";
+  internal::throwNotYetSupported("oracle functions");
+  TOVRA_API_TRY_CATCH_END;
+}
+
+void Solver::addPlugin(Plugin& p)
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  TOVRA_API_CHECK(d_tm.isSameAs(p.d_pExtToInt->getTermManager()))
+      << "Given plugin is not associated with the term manager of this solver";
+  if (d_slv->isFullyInited())
+  {
+    throw internal::ModalException(
+        "Cannot add plugin after the solver has been fully initialized.");
+  }
+  d_slv->getEnv().addPlugin(p.d_pExtToInt);
+  TOVRA_API_TRY_CATCH_END;
+}
+
+}  // namespace tovra

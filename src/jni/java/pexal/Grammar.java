@@ -1,0 +1,96 @@
+package pexal;
+
+/** A syntax-guided synthesis grammar. */
+public class Grammar extends AbstractPointer
+{
+  private final TermManager d_tm;
+
+  Grammar(TermManager tm, long pointer)
+  {
+    super(tm, pointer);
+    d_tm = tm;
+  }
+
+  /** A second handle of the same grammar. */
+  public Grammar(Grammar grammar)
+  {
+    this(grammar.d_tm, copyGrammar(grammar));
+  }
+
+  private static long copyGrammar(Grammar g)
+  {
+    return g.copyGrammar(g.getPointer());
+  }
+
+  private native long copyGrammar(long pointer);
+
+  @Override
+  protected native void deletePointer(long pointer);
+
+  @Override
+  public boolean equals(Object o)
+  {
+    if (this == o)
+    {
+      return true;
+    }
+    if (!(o instanceof Grammar))
+    {
+      return false;
+    }
+    return equals(pointer, ((Grammar) o).getPointer());
+  }
+
+  private native boolean equals(long pointer1, long pointer2);
+
+  @Override
+  public int hashCode()
+  {
+    return hashCode(pointer);
+  }
+
+  private native int hashCode(long pointer);
+
+  @Override
+  public String toString()
+  {
+    return toString(pointer);
+  }
+
+  private native String toString(long pointer);
+
+  public boolean isNull()
+  {
+    return isNull(pointer);
+  }
+
+  private native boolean isNull(long pointer);
+
+  public void addRule(Term ntSymbol, Term rule)
+  {
+    addRule(pointer, ntSymbol.getPointer(), rule.getPointer());
+  }
+
+  private native void addRule(long pointer, long ntSymbol, long rule);
+
+  public void addRules(Term ntSymbol, Term[] rules)
+  {
+    addRules(pointer, ntSymbol.getPointer(), Utils.getPointers(rules));
+  }
+
+  private native void addRules(long pointer, long ntSymbol, long[] rules);
+
+  public void addAnyConstant(Term ntSymbol)
+  {
+    addAnyConstant(pointer, ntSymbol.getPointer());
+  }
+
+  private native void addAnyConstant(long pointer, long ntSymbol);
+
+  public void addAnyVariable(Term ntSymbol)
+  {
+    addAnyVariable(pointer, ntSymbol.getPointer());
+  }
+
+  private native void addAnyVariable(long pointer, long ntSymbol);
+}

@@ -1,0 +1,155 @@
+#include "parser/commands/control_commands.h"
+
+#include <ostream>
+
+#include "expr/node.h"
+#include "parser/sym_manager.h"
+#include "printer/printer.h"
+#include "printer/smt2/smt2_symbols.h"
+#include "tovra/tovra_solver.h"
+
+namespace tovra::parser {
+
+using internal::Printer;
+
+void EmptyCommand::invoke(Solver* solver, SymManager* sm) { setSuccess(); }
+
+std::string EmptyCommand::getCommandName() const { return "empty"; }
+
+void EmptyCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdEmpty(out, d_name);
+}
+
+void EchoCommand::invoke(Solver* solver, SymManager* sm) { setSuccess(); }
+
+void EchoCommand::printResult(Solver* solver, std::ostream& out) const
+{
+  out << internal::quoteString(d_output) << std::endl;
+}
+
+std::string EchoCommand::getCommandName() const { return "echo"; }
+
+void EchoCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdEcho(out, d_output);
+}
+
+void AssertCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] { solver->assertFormula(d_term); });
+}
+
+std::string AssertCommand::getCommandName() const { return "assert"; }
+
+void AssertCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdAssert(out, termToNode(d_term));
+}
+
+void PushCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] { solver->push(d_nscopes); });
+}
+
+std::string PushCommand::getCommandName() const { return "push"; }
+
+void PushCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdPush(out, d_nscopes);
+}
+
+void PopCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] { solver->pop(d_nscopes); });
+}
+
+std::string PopCommand::getCommandName() const { return "pop"; }
+
+void PopCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdPop(out, d_nscopes);
+}
+
+void CheckSatCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] { d_result = solver->checkSat(); });
+}
+
+void CheckSatCommand::printResult(Solver* solver, std::ostream& out) const
+{
+  out << d_result << std::endl;
+}
+
+std::string CheckSatCommand::getCommandName() const { return "check-sat"; }
+
+void CheckSatCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdCheckSat(out);
+}
+
+void CheckSatAssumingCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] { d_result = solver->checkSatAssuming(d_terms); });
+}
+
+void CheckSatAssumingCommand::printResult(Solver* solver,
+                                          std::ostream& out) const
+{
+  out << d_result << std::endl;
+}
+
+std::string CheckSatAssumingCommand::getCommandName() const
+{
+  return "check-sat-assuming";
+}
+
+void CheckSatAssumingCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdCheckSatAssuming(
+      out, termVectorToNodes(d_terms));
+}
+
+void ResetCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] {
+    sm->reset();
+    resetSolver(solver);
+  });
+}
+
+std::string ResetCommand::getCommandName() const { return "reset"; }
+
+void ResetCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdReset(out);
+}
+
+void ResetAssertionsCommand::invoke(Solver* solver, SymManager* sm)
+{
+  runGuarded([&] {
+    sm->resetAssertions();
+    solver->resetAssertions();
+  });
+}
+
+std::string ResetAssertionsCommand::getCommandName() const
+{
+  return "reset-assertions";
+}
+
+void ResetAssertionsCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdResetAssertions(out);
+}
+
+void QuitCommand::invoke(Solver* solver, SymManager* sm) { setSuccess(); }
+
+std::string QuitCommand::getCommandName() const { return "exit"; }
+
+void QuitCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdQuit(out);
+}
+
+}  // namespace tovra::parser

@@ -1,0 +1,407 @@
+#include "parser/sym_manager.h"
+
+#include "context/cdhashmap.h"
+#include "context/cdhashset.h"
+#include "context/cdlist.h"
+#include "context/cdo.h"
+#include "context/context.h"
+#include "tovra/tovra_datatype.h"
+
+namespace tovra::parser {
+
+using internal::parser::ScopeException;
+using internal::parser::SymbolTable;
+
+class SymManager::Implementation
+{
+ public:
+  Implementation()
+      : d_context(),
+        d_names(&d_context),
+        d_namedAssertions(&d_context),
+        d_declaredSorts(&d_context),
+        d_declaredTerms(&d_context),
+        d_functionsToSynthesize(&d_context),
+        d_hasPushedScope(&d_context, false),
+        d_lastSynthName(&d_context)
+  {
+    // Level 0 stays below everything, so a reset can restore the empty state.
+    d_context.push();
+  }
+
+  ~Implementation()
+  {
+    while (d_context.getLevel() > 0)
+    {
+      d_context.pop();
+    }
+  }
+
+  NamingStatus setExpressionName(const Term& t,
+                                 const std::string& name,
+                                 bool isAssertion)
+  {
+    if (d_hasPushedScope.get())
+    {
+      return NamingStatus::INSIDE_SCOPE;
+    }
+    if (isAssertion)
+    {
+      d_namedAssertions.insert(t);
+    }
+    if (d_names.find(t) != d_names.end())
+    {
+      return NamingStatus::HAS_NAME;
+    }
+    d_names.insert(t, name);
+    return NamingStatus::NAMED;
+  }
+
+  bool getExpressionName(const Term& t,
+                         std::string& name,
+                         bool isAssertion) const
+  {
+    auto it = d_names.find(t);
+    if (it == d_names.end())
+    {
+      return false;
+    }
+    if (isAssertion && !d_namedAssertions.contains(t))
+    {
+      return false;
+    }
+    name = it->second;
+    return true;
+  }
+
+  void pushScope(bool isUserContext)
+  {
+    d_context.push();
+    if (!isUserContext)
+    {
+      d_hasPushedScope = true;
+    }
+    d_symbolTable.pushScope();
+  }
+
+  void popScope()
+  {
+    d_symbolTable.popScope();
+    if (d_context.getLevel() == 0)
+    {
+      throw ScopeException();
+    }
+    d_context.pop();
+  }
+
+  void resetAssertions(bool globalDeclarations)
+  {
+    while (d_context.getLevel() > 1)
+    {
+      d_context.pop();
+    }
+    if (!globalDeclarations)
+    {
+      d_symbolTable.resetAssertions();
+    }
+  }
+
+  void reset()
+  {
+    d_symbolTable.reset();
+    while (d_context.getLevel() > 0)
+    {
+      d_context.pop();
+    }
+    d_context.push();
+  }
+
+  SymbolTable d_symbolTable;
+  context::Context d_context;
+  context::CDHashMap<Term, std::string> d_names;
+  context::CDHashSet<Term> d_namedAssertions;
+  context::CDList<Sort> d_declaredSorts;
+  context::CDList<Term> d_declaredTerms;
+  context::CDList<Term> d_functionsToSynthesize;
+  context::CDO<bool> d_hasPushedScope;
+  context::CDO<std::string> d_lastSynthName;
+};
+
+SymManager::SymManager(TermManager& tm)
+    : d_termManager(tm),
+      d_implementation(new Implementation()),
+      d_globalDeclarations(false),
+      d_freshDeclarations(true),
+      d_termSortOverload(true),
+      d_logicIsForced(false),
+      d_logicIsSet(false),
+      d_logic()
+{
+}
+
+SymManager::~SymManager()
+{
+}
+
+internal::parser::SymbolTable* SymManager::getSymbolTable()
+{
+  return &d_implementation->d_symbolTable;
+}
+
+size_t SymManager::scopeLevel() const
+{
+  return d_implementation->d_symbolTable.getLevel();
+}
+
+bool SymManager::bind(const std::string& name, Term obj, bool doOverload)
+{
+  return d_implementation->d_symbolTable.bind(name, obj, doOverload);
+}
+
+bool SymManager::bindType(const std::string& name, Sort t, bool isUser)
+{
+  return bindType(name, {}, t, isUser);
+}
+
+bool SymManager::bindType(const std::string& name,
+                          const std::vector<Sort>& params,
+                          Sort t,
+                          bool isUser)
+{
+  SymbolTable& table = d_implementation->d_symbolTable;
+  if (isUser && !d_termSortOverload)
+  {
+    // Keeps the sort name from being used as a term name as well.
+    Sort dummyType = d_termManager.mkUninterpretedSort("Type");
+    Term dummy = d_termManager.mkConst(dummyType, name);
+    table.bindDummySortTerm(name, dummy);
+  }
+  if (params.empty())
+  {
+    table.bindType(name, t);
+  }
+  else
+  {
+    table.bindType(name, params, t);
+  }
+  return true;
+}
+
+bool SymManager::bindMutualDatatypeTypes(const std::vector<Sort>& datatypes,
+                                         bool bindTesters)
+{
+  for (const Sort& s : datatypes)
+  {
+    Datatype dt = s.getDatatype();
+    std::string name = dt.getName();
+    if (dt.isParametric())
+    {
+      bindType(name, dt.getParameters(), s, true);
+    }
+    else
+    {
+      bindType(name, s, true);
+    }
+    for (size_t i = 0, n = dt.getNumConstructors(); i < n; ++i)
+    {
+      DatatypeConstructor ctor = dt[i];
+      Term constructor = ctor.getTerm();
+      if (ctor.getNumSelectors() == 0)
+      {
+        // A constant constructor's name denotes the constant itself.
+        constructor =
+            d_termManager.mkTerm(Kind::APPLY_CONSTRUCTOR, {constructor});
+      }
+      if (!bind(ctor.getName(), constructor, true))
+      {
+        return false;
+      }
+      if (bindTesters &&
+          !bind("is-" + ctor.getName(), ctor.getTesterTerm(), true))
+      {
+        return false;
+      }
+      for (size_t j = 0, m = ctor.getNumSelectors(); j < m; ++j)
+      {
+        DatatypeSelector sel = ctor[j];
+        if (!bind(sel.getName(), sel.getTerm(), true))
+        {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+NamingStatus SymManager::setExpressionName(Term t,
+                                           const std::string& name,
+                                           bool isAssertion)
+{
+  return d_implementation->setExpressionName(t, name, isAssertion);
+}
+
+bool SymManager::getExpressionName(Term t,
+                                   std::string& name,
+                                   bool isAssertion) const
+{
+  return d_implementation->getExpressionName(t, name, isAssertion);
+}
+
+void SymManager::getExpressionNames(const std::vector<Term>& ts,
+                                    std::vector<std::string>& names,
+                                    bool areAssertions) const
+{
+  for (const Term& t : ts)
+  {
+    std::string name;
+    if (getExpressionName(t, name, areAssertions))
+    {
+      names.push_back(name);
+    }
+  }
+}
+
+std::map<Term, std::string> SymManager::getExpressionNames(
+    bool areAssertions) const
+{
+  std::map<Term, std::string> result;
+  for (const auto& entry : d_implementation->d_names)
+  {
+    if (areAssertions &&
+        !d_implementation->d_namedAssertions.contains(entry.first))
+    {
+      continue;
+    }
+    result[entry.first] = entry.second;
+  }
+  return result;
+}
+
+void SymManager::addModelDeclarationSort(Sort s)
+{
+  d_implementation->d_declaredSorts.push_back(s);
+}
+
+void SymManager::addModelDeclarationTerm(Term t)
+{
+  d_implementation->d_declaredTerms.push_back(t);
+}
+
+void SymManager::addFunctionToSynthesize(Term f)
+{
+  d_implementation->d_functionsToSynthesize.push_back(f);
+}
+
+std::vector<Sort> SymManager::getDeclaredSorts() const
+{
+  const auto& list = d_implementation->d_declaredSorts;
+  return std::vector<Sort>(list.begin(), list.end());
+}
+
+std::vector<Term> SymManager::getDeclaredTerms() const
+{
+  const auto& list = d_implementation->d_declaredTerms;
+  return std::vector<Term>(list.begin(), list.end());
+}
+
+std::vector<Term> SymManager::getFunctionsToSynthesize() const
+{
+  const auto& list = d_implementation->d_functionsToSynthesize;
+  return std::vector<Term>(list.begin(), list.end());
+}
+
+void SymManager::setLastSynthName(const std::string& name)
+{
+  d_implementation->d_lastSynthName = name;
+}
+
+const std::string& SymManager::getLastSynthName() const
+{
+  return d_implementation->d_lastSynthName.get();
+}
+
+void SymManager::pushScope(bool isUserContext)
+{
+  if (isUserContext && d_globalDeclarations)
+  {
+    return;
+  }
+  d_implementation->pushScope(isUserContext);
+}
+
+void SymManager::popScope()
+{
+  if (d_globalDeclarations && !d_implementation->d_hasPushedScope.get())
+  {
+    return;
+  }
+  d_implementation->popScope();
+}
+
+void SymManager::reset()
+{
+  d_implementation->reset();
+}
+
+void SymManager::resetAssertions()
+{
+  d_implementation->resetAssertions(d_globalDeclarations);
+}
+
+void SymManager::setGlobalDeclarations(bool flag)
+{
+  d_globalDeclarations = flag;
+}
+
+bool SymManager::getGlobalDeclarations() const
+{
+  return d_globalDeclarations;
+}
+
+void SymManager::setFreshDeclarations(bool flag)
+{
+  d_freshDeclarations = flag;
+}
+
+bool SymManager::getFreshDeclarations() const
+{
+  return d_freshDeclarations;
+}
+
+void SymManager::setTermSortOverload(bool flag)
+{
+  d_termSortOverload = flag;
+}
+
+bool SymManager::getTermSortOverload() const
+{
+  return d_termSortOverload;
+}
+
+void SymManager::setLogic(const std::string& logic, bool isForced)
+{
+  if (!d_logicIsForced || isForced)
+  {
+    d_logicIsForced = isForced;
+    d_logic = logic;
+  }
+  d_logicIsSet = true;
+}
+
+bool SymManager::isLogicForced() const
+{
+  return d_logicIsForced;
+}
+
+bool SymManager::isLogicSet() const
+{
+  return d_logicIsSet;
+}
+
+const std::string& SymManager::getLogic() const
+{
+  return d_logic;
+}
+
+}  // namespace tovra::parser

@@ -1,0 +1,247 @@
+#include "smt/term_formula_removal.h"
+
+#include <sstream>
+
+#include "expr/node_builder.h"
+#include "expr/node_manager.h"
+#include "expr/skolem_manager.h"
+#include "expr/type_node.h"
+#include "smt/env.h"
+#include "theory/term_context_stack.h"
+#include "util/exception.h"
+#include "util/fatal_stream.h"
+
+namespace tovra::internal {
+
+RemoveTermFormulas::RemoveTermFormulas(Env& env)
+    : EnvObj(env),
+      d_removalCache(userContext()),
+      d_skolemCache(userContext())
+{
+  if (env.getProofNodeManager() != nullptr)
+  {
+    throwNotYetSupported("proofs of term-formula removal");
+  }
+}
+
+RemoveTermFormulas::~RemoveTermFormulas() {}
+
+TrustNode RemoveTermFormulas::run(TNode assertion,
+                                  std::vector<theory::SkolemLemma>& newAsserts,
+                                  bool fixedPoint)
+{
+  Node itesRemoved = runInternal(assertion, newAsserts);
+  if (itesRemoved == assertion)
+  {
+    return TrustNode::null();
+  }
+  if (fixedPoint)
+  {
+    // Lemmas appended meanwhile are processed by the same loop.
+    for (size_t i = 0; i < newAsserts.size(); ++i)
+    {
+      newAsserts[i].d_lemma = runLemma(newAsserts[i].d_lemma, newAsserts);
+    }
+  }
+  return TrustNode::mkTrustRewrite(assertion, itesRemoved);
+}
+
+TrustNode RemoveTermFormulas::runLemma(
+    TrustNode lem,
+    std::vector<theory::SkolemLemma>& newAsserts,
+    bool fixedPoint)
+{
+  TrustNode trn = run(lem.getProven(), newAsserts, fixedPoint);
+  if (trn.isNull())
+  {
+    return lem;
+  }
+  return TrustNode::mkTrustLemma(trn.getNode());
+}
+
+TrustNode RemoveTermFormulas::runCurrent(TNode node,
+                                         bool inTerm,
+                                         TrustNode& newLem)
+{
+  Node k = runCurrentInternal(node, inTerm, newLem);
+  if (k.isNull())
+  {
+    return TrustNode::null();
+  }
+  return TrustNode::mkTrustRewrite(node, k);
+}
+
+Node RemoveTermFormulas::runInternal(
+    TNode assertion, std::vector<theory::SkolemLemma>& output)
+{
+  TCtxStack stack(&d_rtfContext);
+  std::vector<bool> processed;
+  stack.pushInitial(assertion);
+  processed.push_back(false);
+  TCtxKey initial = stack.getCurrent();
+  while (!stack.empty())
+  {
+    TCtxKey curr = stack.getCurrent();
+    if (d_removalCache.contains(curr))
+    {
+      stack.pop();
+      processed.pop_back();
+      continue;
+    }
+    const Node& node = curr.first;
+    uint32_t nodeVal = curr.second;
+    if (!processed.back())
+    {
+      bool inQuant, inTerm;
+      RtfTermContext::getFlags(nodeVal, inQuant, inTerm);
+      TrustNode newLem;
+      Node k = runCurrentInternal(node, inTerm, newLem);
+      if (!k.isNull())
+      {
+        if (!newLem.isNull())
+        {
+          output.emplace_back(newLem, k);
+        }
+        d_removalCache.insert(curr, k);
+        stack.pop();
+        processed.pop_back();
+        continue;
+      }
+      if (node.isClosure())
+      {
+        // Binders are never entered; the next pass pops it as cached.
+        d_removalCache.insert(curr, node);
+        continue;
+      }
+      if (node.getNumChildren() == 0)
+      {
+        d_removalCache.insert(curr, node);
+        stack.pop();
+        processed.pop_back();
+        continue;
+      }
+      processed.back() = true;
+      for (size_t i = 0, n = node.getNumChildren(); i < n; ++i)
+      {
+        stack.pushChild(node, nodeVal, i);
+        processed.push_back(false);
+      }
+      continue;
+    }
+    stack.pop();
+    processed.pop_back();
+    NodeBuilder nb(nodeManager(), node.getKind());
+    if (node.getMetaKind() == kind::metakind::PARAMETERIZED)
+    {
+      nb << node.getOperator();
+    }
+    bool childChanged = false;
+    for (size_t i = 0, n = node.getNumChildren(); i < n; ++i)
+    {
+      TCtxKey child(node[i], d_rtfContext.computeValue(node, nodeVal, i));
+      Node newChild = d_removalCache[child];
+      childChanged = childChanged || newChild != node[i];
+      nb << newChild;
+    }
+    d_removalCache.insert(curr, childChanged ? nb.constructNode() : node);
+  }
+  return d_removalCache[initial];
+}
+
+Node RemoveTermFormulas::runCurrentInternal(TNode node,
+                                            bool inTerm,
+                                            TrustNode& newLem)
+{
+  AlwaysAssert(node.getKind() != kind::WITNESS)
+      << "WITNESS should never appear in asserted terms";
+  TypeNode nodeType = node.getType();
+  NodeManager* nm = nodeManager();
+  Node skolem;
+  Node newAssertion;
+  if (node.getKind() == kind::ITE && !nodeType.isBoolean())
+  {
+    if (!d_env.isFirstClassType(nodeType))
+    {
+      std::stringstream ss;
+      ss << "ITE branches of type " << nodeType
+         << " are currently not supported." << std::endl;
+      throw LogicException(ss.str());
+    }
+    auto it = d_skolemCache.find(node);
+    if (it == d_skolemCache.end())
+    {
+      skolem = SkolemManager::mkPurifySkolem(node);
+      d_skolemCache.insert(node, skolem);
+      newAssertion = nm->mkNode(kind::ITE,
+                                node[0],
+                                nm->mkNode(kind::EQUAL, skolem, node[1]),
+                                nm->mkNode(kind::EQUAL, skolem, node[2]));
+    }
+    else
+    {
+      skolem = it->second;
+    }
+  }
+  else if (inTerm && nodeType.isBoolean())
+  {
+    if (d_env.isBooleanTermSkolem(node))
+    {
+      return Node::null();
+    }
+    if (node.getKind() == kind::SKOLEM
+        && nm->getSkolemManager()->getId(node) == SkolemId::PURIFY)
+    {
+      d_env.registerBooleanTermSkolem(node);
+      return Node::null();
+    }
+    auto it = d_skolemCache.find(node);
+    if (it == d_skolemCache.end())
+    {
+      skolem = SkolemManager::mkPurifySkolem(node);
+      d_skolemCache.insert(node, skolem);
+      d_env.registerBooleanTermSkolem(skolem);
+      newAssertion = nm->mkNode(kind::EQUAL, skolem, node);
+    }
+    else
+    {
+      skolem = it->second;
+    }
+  }
+  else
+  {
+    return Node::null();
+  }
+  if (!newAssertion.isNull())
+  {
+    newLem = TrustNode::mkTrustLemma(newAssertion);
+  }
+  return skolem;
+}
+
+Node RemoveTermFormulas::getAxiomFor(Node n)
+{
+  if (n.getKind() != kind::ITE)
+  {
+    return Node::null();
+  }
+  NodeManager* nm = n.getNodeManager();
+  return nm->mkNode(kind::ITE,
+                    n[0],
+                    nm->mkNode(kind::EQUAL, n, n[1]),
+                    nm->mkNode(kind::EQUAL, n, n[2]));
+}
+
+Node RemoveTermFormulas::getSkolemForNode(Node n) const
+{
+  auto it = d_skolemCache.find(n);
+  return it == d_skolemCache.end() ? Node::null() : it->second;
+}
+
+bool RemoveTermFormulas::isProofEnabled() const { return false; }
+
+ProofGenerator* RemoveTermFormulas::getTConvProofGenerator()
+{
+  return nullptr;
+}
+
+}  // namespace tovra::internal

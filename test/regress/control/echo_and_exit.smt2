@@ -1,0 +1,7 @@
+; EXPECT: "hello ""world"""
+; EXPECT: sat
+(echo "hello ""world""")
+(set-logic QF_UF)
+(check-sat)
+(exit)
+(check-sat)

@@ -1,0 +1,7 @@
+; EXPECT: (error "cannot get value unless model generation is enabled (try --produce-models)")
+; EXPECT: sat
+(set-logic QF_UF)
+(declare-const a Bool)
+(get-value (a))
+(assert a)
+(check-sat)

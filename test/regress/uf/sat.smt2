@@ -1,0 +1,10 @@
+; EXPECT: sat
+(set-logic QF_UF)
+(declare-sort U 0)
+(declare-fun f (U U) U)
+(declare-fun p (U) Bool)
+(declare-const x U)
+(declare-const y U)
+(assert (p (f x y)))
+(assert (not (p (f y x))))
+(check-sat)

@@ -1,0 +1,12 @@
+; EXPECT: unsat
+(set-logic QF_UF)
+(declare-sort U 0)
+(declare-fun g (U) U)
+(declare-const a U)
+(declare-const b U)
+(declare-const c U)
+(assert (= a b))
+(assert (= b c))
+(assert (= (g a) a))
+(assert (not (= (g (g c)) b)))
+(check-sat)

@@ -1,0 +1,207 @@
+// Queries about the last answer: their option and state checks, values and
+// models of QF_UF and Boolean problems, and model blocking.
+#include <gtest/gtest.h>
+
+#include "api_test_utils.h"
+#include "tovra/tovra.h"
+
+namespace tovra::test {
+
+namespace {
+
+class SolverQueriesTest : public SolverApiTest
+{
+ protected:
+  Sort d_bool = d_tm.getBooleanSort();
+};
+
+TEST_F(SolverQueriesTest, OptionChecks)
+{
+  Term p = d_tm.mkConst(d_bool, "p");
+  Sort u = d_tm.mkUninterpretedSort("U");
+  auto recoverable = [](const std::function<void()>& f, const std::string& m) {
+    expectThrow<TOVRAApiRecoverableException>(f, m);
+  };
+  recoverable([&] { d_solver.getValue(p); },
+              "cannot get value unless model generation is enabled (try "
+              "--produce-models)");
+  recoverable([&] { d_solver.getValue(std::vector<Term>{p}); },
+              "cannot get value unless model generation is enabled (try "
+              "--produce-models)");
+  recoverable([&] { d_solver.getModelDomainElements(u); },
+              "cannot get domain elements unless model generation is enabled "
+              "(try --produce-models)");
+  recoverable([&] { d_solver.isModelCoreSymbol(p); },
+              "cannot check if model core symbol unless model generation is "
+              "enabled (try --produce-models)");
+  recoverable([&] { d_solver.getModel({}, {}); },
+              "cannot get model unless model generation is enabled (try "
+              "--produce-models)");
+  expectErrors({
+      {"unsat assumptions",
+       [&] { d_solver.getUnsatAssumptions(); },
+       "cannot get unsat assumptions unless explicitly enabled (try "
+       "--produce-unsat-assumptions)"},
+      {"unsat core",
+       [&] { d_solver.getUnsatCore(); },
+       "cannot get unsat core unless explicitly enabled (try "
+       "--produce-unsat-cores)"},
+      {"timeout core",
+       [&] { d_solver.getTimeoutCore(); },
+       "cannot get timeout core unless unsat cores are enabled (try "
+       "--produce-unsat-cores)"},
+      {"timeout core assuming",
+       [&] { d_solver.getTimeoutCoreAssuming({}); },
+       "cannot get timeout core assuming an empty set of assumptions"},
+      {"proof",
+       [&] { d_solver.getProof(); },
+       "cannot get proof unless proofs are enabled (try --produce-proofs)"},
+      {"learned literals",
+       [&] { d_solver.getLearnedLiterals(); },
+       "cannot get learned literals unless enabled (try "
+       "--produce-learned-literals)"},
+      {"block model",
+       [&] { d_solver.blockModel(modes::BlockModelsMode::LITERALS); },
+       "cannot get value unless model generation is enabled (try "
+       "--produce-models)"},
+  });
+  d_solver.setLogic("QF_SAT");
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getValueSepNil(); },
+      "cannot obtain separation logic expressions if not using the "
+      "separation logic theory.");
+}
+
+TEST_F(SolverQueriesTest, StateChecks)
+{
+  d_solver.setOption("produce-models", "true");
+  d_solver.setOption("produce-unsat-cores", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getValue(p); },
+      "cannot get value unless after a SAT or UNKNOWN response.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getModel({}, {}); },
+      "cannot get model unless after a SAT or UNKNOWN response.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.blockModel(modes::BlockModelsMode::VALUES); },
+      "can only block model after SAT or UNKNOWN response.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getUnsatCore(); },
+      "cannot get unsat core unless in unsat mode.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getDifficulty(); },
+      "cannot get difficulty unless after a UNSAT, SAT or UNKNOWN response.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getInstantiations(); },
+      "cannot get instantiations unless after a UNSAT, SAT or UNKNOWN "
+      "response.");
+}
+
+TEST_F(SolverQueriesTest, ValuesOfBooleanProblem)
+{
+  d_solver.setLogic("QF_SAT");
+  d_solver.setOption("produce-models", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term q = d_tm.mkConst(d_bool, "q");
+  Result r;
+  TOVRA_RUN_OR_SKIP(d_solver.assertFormula(
+      d_tm.mkTerm(Kind::AND, {p, d_tm.mkTerm(Kind::NOT, {q})})));
+  TOVRA_RUN_OR_SKIP(r = d_solver.checkSat());
+  ASSERT_TRUE(r.isSat());
+  EXPECT_EQ(d_solver.getValue(p), d_tm.mkTrue());
+  std::vector<Term> values = d_solver.getValue(std::vector<Term>{p, q});
+  EXPECT_EQ(values, (std::vector<Term>{d_tm.mkTrue(), d_tm.mkFalse()}));
+  EXPECT_TRUE(d_solver.getValue(std::vector<Term>{}).empty());
+
+  TermManager tm2;
+  expectErrors({
+      {"null",
+       [&] { d_solver.getValue(Term()); },
+       "invalid null argument for 'term'"},
+      {"foreign",
+       [&] { d_solver.getValue(tm2.mkTrue()); },
+       "Given term is not associated with the term manager of this solver"},
+      {"null element",
+       [&] {
+         d_solver.getValue(std::vector<Term>{p, Term()});
+       },
+       "invalid null term in 'terms' at index 1"},
+  });
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getValue(d_tm.mkVar(d_bool, "v")); },
+      "cannot process term v with free variables\n");
+
+  // A declaration ends the model's availability.
+  d_solver.declareFun("c", {}, d_bool);
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getValue(p); },
+      "cannot get value unless after a SAT or UNKNOWN response.");
+}
+
+TEST_F(SolverQueriesTest, ModelOfUninterpretedFunctions)
+{
+  d_solver.setOption("produce-models", "true");
+  d_solver.setLogic("QF_UF");
+  Sort u = d_solver.declareSort("U", 0);
+  Term x = d_solver.declareFun("x", {}, u);
+  Term y = d_solver.declareFun("y", {}, u);
+  Term f = d_solver.declareFun("f", {u}, d_bool);
+  Result r;
+  TOVRA_RUN_OR_SKIP(d_solver.assertFormula(d_tm.mkTerm(
+      Kind::AND,
+      {d_tm.mkTerm(Kind::APPLY_UF, {f, x}),
+       d_tm.mkTerm(Kind::NOT, {d_tm.mkTerm(Kind::APPLY_UF, {f, y})})})));
+  TOVRA_RUN_OR_SKIP(r = d_solver.checkSat());
+  ASSERT_TRUE(r.isSat());
+  Term vx = d_solver.getValue(x);
+  Term vy = d_solver.getValue(y);
+  EXPECT_EQ(vx.getSort(), u);
+  EXPECT_NE(vx, vy);
+  std::vector<Term> elements = d_solver.getModelDomainElements(u);
+  EXPECT_GE(elements.size(), 2u);
+  EXPECT_EQ(d_solver.getValue(d_tm.mkTerm(Kind::APPLY_UF, {f, x})),
+            d_tm.mkTrue());
+  EXPECT_TRUE(d_solver.isModelCoreSymbol(x));
+  std::string model = d_solver.getModel({u}, {x, y});
+  EXPECT_NE(model.find("x"), std::string::npos);
+
+  Term fx = d_tm.mkTerm(Kind::APPLY_UF, {f, x});
+  auto recoverable = [](const std::function<void()>& call,
+                        const std::string& msg) {
+    expectThrow<TOVRAApiRecoverableException>(call, msg);
+  };
+  recoverable([&] { d_solver.getModelDomainElements(d_bool); },
+              "expected an uninterpreted sort as argument to "
+              "getModelDomainElements.");
+  recoverable([&] { d_solver.getModel({d_bool}, {}); },
+              "expected an uninterpreted sort as argument to getModel.");
+  recoverable([&] { d_solver.getModel({}, {fx}); },
+              "expected a free constant as argument to getModel.");
+  recoverable([&] { d_solver.isModelCoreSymbol(fx); },
+              "expected a free constant as argument to isModelCoreSymbol.");
+}
+
+TEST_F(SolverQueriesTest, BlockModel)
+{
+  d_solver.setLogic("QF_SAT");
+  d_solver.setOption("produce-models", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Result r;
+  TOVRA_RUN_OR_SKIP(r = d_solver.checkSatAssuming(std::vector<Term>{}));
+  d_solver.assertFormula(
+      d_tm.mkTerm(Kind::OR, {p, d_tm.mkTerm(Kind::NOT, {p})}));
+  TOVRA_RUN_OR_SKIP(r = d_solver.checkSat());
+  ASSERT_TRUE(r.isSat());
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.blockModelValues({}); },
+      "invalid size of argument 'terms', expected a non-empty set of terms");
+  TOVRA_RUN_OR_SKIP(d_solver.blockModelValues({p}));
+  EXPECT_TRUE(d_solver.checkSat().isSat());
+  d_solver.blockModelValues({p});
+  EXPECT_TRUE(d_solver.checkSat().isUnsat());
+}
+
+}  // namespace
+
+}  // namespace tovra::test

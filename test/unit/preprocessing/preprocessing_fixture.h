@@ -1,0 +1,140 @@
+// An environment for QF_UF with the engines of an SMT solver and a pass
+// context over them, for tests of the pipeline, the passes and the
+// preprocessor.
+#ifndef TOVRA__TEST__UNIT__PREPROCESSING__PREPROCESSING_FIXTURE_H
+#define TOVRA__TEST__UNIT__PREPROCESSING__PREPROCESSING_FIXTURE_H
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../smt/stream_capture.h"
+#include "context/context.h"
+#include "expr/node_manager.h"
+#include "options/options.h"
+#include "options/options_public.h"
+#include "preprocessing/assertion_pipeline.h"
+#include "preprocessing/preprocessing_pass.h"
+#include "preprocessing/preprocessing_pass_context.h"
+#include "preprocessing/preprocessing_pass_registry.h"
+#include "smt/env.h"
+#include "smt/set_defaults.h"
+#include "smt/smt_solver.h"
+#include "smt/solver_engine_statistics.h"
+#include "theory/booleans/circuit_propagator.h"
+#include "theory/logic_info.h"
+
+namespace tovra::internal::test {
+
+class PreprocessingFixture : public ::testing::Test
+{
+ protected:
+  using Setting = std::pair<std::string, std::string>;
+
+  PreprocessingFixture()
+      : d_bool(d_nm.booleanType()),
+        d_u(d_nm.mkSort("U")),
+        d_p(d_nm.mkVar("p", d_bool)),
+        d_q(d_nm.mkVar("q", d_bool)),
+        d_r(d_nm.mkVar("r", d_bool)),
+        d_a(d_nm.mkVar("a", d_u)),
+        d_b(d_nm.mkVar("b", d_u)),
+        d_c(d_nm.mkVar("c", d_u)),
+        d_f(d_nm.mkVar("f", d_nm.mkFunctionType(d_u, d_u))),
+        d_true(d_nm.mkConst(true)),
+        d_false(d_nm.mkConst(false))
+  {
+  }
+
+  /**
+   * The environment as a solver engine has it after its initialisation,
+   * with the options set as by the user, and the engines.
+   */
+  void prepare(const std::vector<Setting>& settings = {})
+  {
+    Options opts;
+    for (const auto& [key, value] : settings)
+    {
+      options::set(opts, key, value);
+    }
+    d_env = std::make_unique<Env>(&d_nm, &opts);
+    d_env->getLogicInfo() = LogicInfo("QF_UF");
+    d_env->getLogicInfo().lock();
+    smt::SetDefaults sd(*d_env, false);
+    sd.setDefaults(d_env->getLogicInfo(), d_env->getOptions());
+    d_env->finishInit(nullptr);
+    d_env->getUserContext()->push();
+    d_env->getContext()->push();
+    d_stats = std::make_unique<smt::SolverEngineStatistics>(
+        d_env->getStatisticsRegistry(), "test::");
+    d_smt = std::make_unique<smt::SmtSolver>(*d_env, *d_stats);
+    d_smt->finishInit();
+    d_cp = std::make_unique<theory::booleans::CircuitPropagator>(*d_env);
+    d_passContext = std::make_unique<preprocessing::PreprocessingPassContext>(
+        *d_env, d_smt->getTheoryEngine(), d_smt->getPropEngine(), d_cp.get());
+  }
+
+  std::unique_ptr<preprocessing::PreprocessingPass> makePass(
+      const std::string& name)
+  {
+    return std::unique_ptr<preprocessing::PreprocessingPass>(
+        preprocessing::PreprocessingPassRegistry::getInstance().createPass(
+            d_passContext.get(), name));
+  }
+
+  /** A pipeline holding the formulas as input. */
+  std::unique_ptr<preprocessing::AssertionPipeline> makePipeline(
+      const std::vector<Node>& formulas)
+  {
+    auto ap = std::make_unique<preprocessing::AssertionPipeline>(*d_env);
+    for (const Node& n : formulas)
+    {
+      ap->push_back(n, true);
+    }
+    return ap;
+  }
+
+  Node apply(const Node& fun, const Node& arg)
+  {
+    return d_nm.mkNode(kind::APPLY_UF, {fun, arg});
+  }
+  Node mkAnd(std::initializer_list<TNode> children)
+  {
+    return d_nm.mkNode(kind::AND, children);
+  }
+  Node mkOr(std::initializer_list<TNode> children)
+  {
+    return d_nm.mkNode(kind::OR, children);
+  }
+  Node mkIte(const Node& c, const Node& t, const Node& e)
+  {
+    return d_nm.mkNode(kind::ITE, {c, t, e});
+  }
+
+  NodeManager d_nm;
+  TypeNode d_bool;
+  TypeNode d_u;
+  Node d_p;
+  Node d_q;
+  Node d_r;
+  Node d_a;
+  Node d_b;
+  Node d_c;
+  Node d_f;
+  Node d_true;
+  Node d_false;
+  std::unique_ptr<Env> d_env;
+  std::unique_ptr<smt::SolverEngineStatistics> d_stats;
+  std::unique_ptr<smt::SmtSolver> d_smt;
+  std::unique_ptr<theory::booleans::CircuitPropagator> d_cp;
+  std::unique_ptr<preprocessing::PreprocessingPassContext> d_passContext;
+};
+
+}  // namespace tovra::internal::test
+
+#endif
