@@ -16,6 +16,9 @@ get-value and get-model). Both solvers run every script; the tool reports
   crash      tovra dies of a signal,
   timeout    tovra runs past the time limit where z3 answered.
 
+A script on which tovra answers that a feature "is not yet supported" is
+counted apart and not judged further.
+
 Every finding's script is saved in the output directory with the answers as
 comments at its top. Unknown answers are counted, never reported. This tool
 is for developers; no build or CI step runs it (z3 must be installed).
@@ -100,7 +103,7 @@ def tokenize(text):
 def parse_all(text):
     """All s-expressions of TEXT; a list is a Python list. An unbalanced
     tail is returned as None at the end."""
-    stack, out = [[]], None
+    stack = [[]]
     for tok in tokenize(text):
         if tok == "(":
             stack.append([])
@@ -185,6 +188,8 @@ class Generator:
                     out.append("(declare-fun %s () %s)" % (c, s))
         for f, args, ret in self.funs:
             out.append("(declare-fun %s (%s) %s)" % (f, " ".join(args), ret))
+        if self.sorts and r.random() < 0.15:
+            self.macros()
         self.declarations = out[start:]
         self.scoped = []
         mode = r.random()
@@ -226,6 +231,22 @@ class Generator:
                 return "|%s|" % name if self.r.random() < 0.5 else name
             return new
         return self.NAME.sub(sub, text)
+
+    def macros(self):
+        """define-fun with parameters, used like the declared functions."""
+        made = []
+        for i in range(self.r.randint(1, 2)):
+            params = [("a%d" % j, self.pick(self.sorts + ["Bool"]))
+                      for j in range(self.r.randint(1, 2))]
+            ret = self.pick(self.sorts + ["Bool"])
+            saved = (self.pins, self.let_terms)
+            self.pins, self.let_terms = [], []
+            body = self.term(ret, 2, {a: (srt, a) for a, srt in params})[0]
+            self.pins, self.let_terms = saved
+            self.lines.append("(define-fun m%d (%s) %s %s)" % (
+                i, " ".join("(%s %s)" % p for p in params), ret, body))
+            made.append(("m%d" % i, [srt for _, srt in params], ret))
+        self.funs += made
 
     def plain(self):
         for _ in range(self.r.randint(1, 7)):
@@ -393,7 +414,7 @@ class Generator:
         r = self.r
         if self.boolean_only:
             extra = ["p%d" % i for i in range(len(self.consts["Bool"]),
-                                              r.randint(20, 120))]
+                                              r.randint(20, 200))]
             for c in extra:
                 self.lines.append("(declare-const %s Bool)" % c)
             self.consts["Bool"] += extra
@@ -401,8 +422,10 @@ class Generator:
             ratio = r.uniform(3.6, 5.0)
         else:
             self.pins = []
+            big = r.random() < 0.2
             atoms = [self.atom(r.randint(0, 2), {})[0]
-                     for _ in range(r.randint(8, 60))]
+                     for _ in range(r.randint(60, 150) if big
+                                    else r.randint(8, 60))]
             atoms = sorted(set(atoms))
             ratio = r.uniform(1.5, 5.0)
         nclauses = int(ratio * len(atoms))
@@ -689,7 +712,7 @@ class Scopes:
                                       assumptions))
 
 
-def value_map(model_values, sorts_of):
+def value_map(model_values):
     """Renames abstract values to fresh constants: (rename, declarations)."""
     names, decls = {}, []
     for text, sort in model_values:
@@ -734,7 +757,7 @@ def model_check_script(in_force, assumptions, cmd, resp):
     asserts = [c for c in in_force if c[0] == "assert"]
     values = []
     collect_values(resp, values)
-    rename, fresh = value_map(values, None)
+    rename, fresh = value_map(values)
     extra = []
     if cmd[0] == "get-value":
         if not isinstance(resp, list) or len(resp) != len(cmd[1]):
@@ -850,6 +873,11 @@ class Judge:
         if z.bad_errors or z.misaligned:
             return [("invalid", "z3 rejects the script: %s"
                      % "; ".join(z.bad_errors[:3]))], stats
+        if "is not yet supported" in t.stdout:
+            # A feature still missing; what follows the refusal says nothing.
+            return [("unsupported", next(
+                l for l in t.stdout.splitlines()
+                if "is not yet supported" in l))], stats
         if t.status == "timeout":
             if z.checks and all(a in ("sat", "unsat") for a in z.checks):
                 findings.append(("timeout", "tovra timed out"))
@@ -1047,7 +1075,7 @@ def one(args, label, text, options):
     findings, stats = judge.judge(text)
     if options:
         text = "; COMMAND-LINE: %s\n%s" % (" ".join(options), text)
-    real = [f for f in findings if f[0] != "invalid"]
+    real = [f for f in findings if f[0] not in ("invalid", "unsupported")]
     path = None
     if real:
         kinds = sorted({k for k, _ in real})
@@ -1112,6 +1140,7 @@ def main():
     totals = {}
     counts = {}
     scripts = invalid = 0
+    unsupported = {}
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as ex:
         futures = [ex.submit(one, args, label, text, options)
                    for label, text, options in jobs]
@@ -1125,11 +1154,16 @@ def main():
                 if kind == "invalid":
                     invalid += 1
                     print("%s: %s" % (label, detail))
+                elif kind == "unsupported":
+                    unsupported[detail] = unsupported.get(detail, 0) + 1
             if path:
                 print("%s: %s -> %s" % (label, "; ".join(
                     "%s %s" % (k, d[:160]) for k, d in findings), path),
                     flush=True)
-    print("scripts: %d (%d rejected by z3)" % (scripts, invalid))
+    print("scripts: %d (%d rejected by z3, %d refused by tovra as not yet "
+          "supported)" % (scripts, invalid, sum(unsupported.values())))
+    for detail, n in sorted(unsupported.items()):
+        print("  %5d %s" % (n, detail))
     print("check-sat compared: %d, agreeing sat/unsat: %d, tovra unknown: %d, "
           "z3 unknown: %d, models checked: %d"
           % (totals.get("checks", 0), totals.get("agree", 0),
@@ -1139,7 +1173,8 @@ def main():
                                              totals.get("z3_unsat", 0)))
     print("findings: %s" % (", ".join("%s %d" % kv for kv in
                                       sorted(counts.items())) or "none"))
-    return 1 if any(k != "invalid" for k in counts) else 0
+    return 1 if any(k not in ("invalid", "unsupported") for k in counts) \
+        else 0
 
 
 if __name__ == "__main__":

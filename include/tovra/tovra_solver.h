@@ -407,6 +407,17 @@ class Solver
                       const Sort& sort,
                       bool isInv = false,
                       Grammar* grammar = nullptr) const;
+  /**
+   * The checked parameters and the new symbol of a definition: a constant
+   * of sort without parameters, else a function into sort.
+   */
+  Term mkDefinedSymbol(const std::string& symbol,
+                       const std::vector<Term>& bound_vars,
+                       const Sort& sort) const;
+  /** The checks of an interpolant request; grammar may be null. */
+  Term getInterpolantHelper(const Term& conj, Grammar* grammar) const;
+  /** The checks of an abduct request; grammar may be null. */
+  Term getAbductHelper(const Term& conj, Grammar* grammar) const;
 
   /** The options record this solver was made with. */
   std::unique_ptr<internal::Options> d_options;

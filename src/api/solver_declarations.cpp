@@ -116,6 +116,22 @@ Sort Solver::declareDatatype(
   TOVRA_API_TRY_CATCH_END;
 }
 
+Term Solver::mkDefinedSymbol(const std::string& symbol,
+                             const std::vector<Term>& bound_vars,
+                             const Sort& sort) const
+{
+  TOVRA_API_SOLVER_CHECK_BOUND_VARS(bound_vars, "bound_vars");
+  std::vector<Sort> domain;
+  for (const Term& v : bound_vars)
+  {
+    domain.push_back(v.getSort());
+  }
+  Sort funSort = domain.empty() ? sort : d_tm.mkFunctionSort(domain, sort);
+  Term fun = d_tm.mkConst(funSort, symbol);
+  TOVRA_API_SOLVER_CHECK_PARAMETERS(bound_vars, "bound_vars", domain);
+  return fun;
+}
+
 Term Solver::defineFun(const std::string& symbol,
                        const std::vector<Term>& bound_vars,
                        const Sort& sort,
@@ -128,15 +144,7 @@ Term Solver::defineFun(const std::string& symbol,
   TOVRA_API_CHECK(sort == term.getSort())
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "', found '" << term.getSort() << "'";
-  TOVRA_API_SOLVER_CHECK_BOUND_VARS(bound_vars, "bound_vars");
-  std::vector<Sort> domain;
-  for (const Term& v : bound_vars)
-  {
-    domain.push_back(v.getSort());
-  }
-  Sort funSort = domain.empty() ? sort : d_tm.mkFunctionSort(domain, sort);
-  Term fun = d_tm.mkConst(funSort, symbol);
-  TOVRA_API_SOLVER_CHECK_PARAMETERS(bound_vars, "bound_vars", domain);
+  Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
   d_slv->defineFunction(
       *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
   return fun;
@@ -156,15 +164,7 @@ Term Solver::defineFunRec(const std::string& symbol,
   TOVRA_API_CHECK(sort == term.getSort())
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "'";
-  TOVRA_API_SOLVER_CHECK_BOUND_VARS(bound_vars, "bound_vars");
-  std::vector<Sort> domain;
-  for (const Term& v : bound_vars)
-  {
-    domain.push_back(v.getSort());
-  }
-  Sort funSort = domain.empty() ? sort : d_tm.mkFunctionSort(domain, sort);
-  Term fun = d_tm.mkConst(funSort, symbol);
-  TOVRA_API_SOLVER_CHECK_PARAMETERS(bound_vars, "bound_vars", domain);
+  Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
   d_slv->defineFunctionRec(
       *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
   return fun;

@@ -23,27 +23,34 @@ Term Solver::getQuantifierEliminationDisjunct(const Term& q) const
   TOVRA_API_TRY_CATCH_END;
 }
 
-Term Solver::getInterpolant(const Term& conj) const
+Term Solver::getInterpolantHelper(const Term& conj, Grammar* grammar) const
 {
-  TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  if (grammar != nullptr)
+  {
+    TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
+  }
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
       << "cannot get interpolant unless interpolants are enabled (try "
          "--produce-interpolants)";
+  if (grammar != nullptr)
+  {
+    TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
+  }
   internal::throwNotYetSupported("interpolation");
+}
+
+Term Solver::getInterpolant(const Term& conj) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  return getInterpolantHelper(conj, nullptr);
   TOVRA_API_TRY_CATCH_END;
 }
 
 Term Solver::getInterpolant(const Term& conj, Grammar& grammar) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
-  TOVRA_API_SOLVER_CHECK_GRAMMAR(grammar);
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
-      << "cannot get interpolant unless interpolants are enabled (try "
-         "--produce-interpolants)";
-  TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(grammar);
-  internal::throwNotYetSupported("interpolation");
+  return getInterpolantHelper(conj, &grammar);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -60,27 +67,34 @@ Term Solver::getInterpolantNext() const
   TOVRA_API_TRY_CATCH_END;
 }
 
-Term Solver::getAbduct(const Term& conj) const
+Term Solver::getAbductHelper(const Term& conj, Grammar* grammar) const
 {
-  TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
+  if (grammar != nullptr)
+  {
+    TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
+  }
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
       << "cannot get abduct unless abducts are enabled (try "
          "--produce-abducts)";
+  if (grammar != nullptr)
+  {
+    TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
+  }
   internal::throwNotYetSupported("abduction");
+}
+
+Term Solver::getAbduct(const Term& conj) const
+{
+  TOVRA_API_TRY_CATCH_BEGIN;
+  return getAbductHelper(conj, nullptr);
   TOVRA_API_TRY_CATCH_END;
 }
 
 Term Solver::getAbduct(const Term& conj, Grammar& grammar) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_SOLVER_CHECK_TERM(conj, "conj");
-  TOVRA_API_SOLVER_CHECK_GRAMMAR(grammar);
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
-      << "cannot get abduct unless abducts are enabled (try "
-         "--produce-abducts)";
-  TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(grammar);
-  internal::throwNotYetSupported("abduction");
+  return getAbductHelper(conj, &grammar);
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -189,7 +189,9 @@ Term TermManager::mkTermFromKind(Kind kind)
 
 Term TermManager::mkTermHelper(Kind kind, const std::vector<Term>& children)
 {
-  if (children.empty())
+  // The empty s-expression is the only operator term without children that
+  // is not one of the nullary kinds.
+  if (children.empty() && kind != Kind::SEXPR)
   {
     return mkTermFromKind(kind);
   }

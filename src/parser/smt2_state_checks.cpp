@@ -133,10 +133,7 @@ std::unique_ptr<Cmd> Smt2State::handlePush(std::optional<uint32_t> scopes)
     }
     scopes = 1;
   }
-  for (uint32_t i = 0; i < *scopes; ++i)
-  {
-    pushScope(true);
-  }
+  getSymbolManager()->pushUserScopes(*scopes);
   return std::make_unique<PushCommand>(*scopes);
 }
 
@@ -153,10 +150,9 @@ std::unique_ptr<Cmd> Smt2State::handlePop(std::optional<uint32_t> scopes)
     }
     scopes = 1;
   }
-  for (uint32_t i = 0; i < *scopes; ++i)
-  {
-    popScope();
-  }
+  // A pop of more scopes than were pushed changes no binding; the solver
+  // refuses it when the command runs.
+  getSymbolManager()->popUserScopes(*scopes);
   return std::make_unique<PopCommand>(*scopes);
 }
 

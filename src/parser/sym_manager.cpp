@@ -23,7 +23,8 @@ class SymManager::Implementation
         d_declaredTerms(&d_context),
         d_functionsToSynthesize(&d_context),
         d_hasPushedScope(&d_context, false),
-        d_lastSynthName(&d_context)
+        d_lastSynthName(&d_context),
+        d_userScopes(0)
   {
     // Level 0 stays below everything, so a reset can restore the empty state.
     d_context.push();
@@ -96,6 +97,7 @@ class SymManager::Implementation
 
   void resetAssertions(bool globalDeclarations)
   {
+    d_userScopes = 0;
     while (d_context.getLevel() > 1)
     {
       d_context.pop();
@@ -108,6 +110,7 @@ class SymManager::Implementation
 
   void reset()
   {
+    d_userScopes = 0;
     d_symbolTable.reset();
     while (d_context.getLevel() > 0)
     {
@@ -125,6 +128,9 @@ class SymManager::Implementation
   context::CDList<Term> d_functionsToSynthesize;
   context::CDO<bool> d_hasPushedScope;
   context::CDO<std::string> d_lastSynthName;
+  // The scopes of push commands not yet popped. The level of the symbol
+  // table cannot tell them: the logic's symbols have a scope of their own.
+  uint64_t d_userScopes;
 };
 
 SymManager::SymManager(TermManager& tm)
@@ -337,6 +343,28 @@ void SymManager::popScope()
     return;
   }
   d_implementation->popScope();
+}
+
+void SymManager::pushUserScopes(uint32_t n)
+{
+  for (uint32_t i = 0; i < n; ++i)
+  {
+    pushScope(true);
+  }
+  d_implementation->d_userScopes += n;
+}
+
+void SymManager::popUserScopes(uint32_t n)
+{
+  if (n > d_implementation->d_userScopes)
+  {
+    return;
+  }
+  for (uint32_t i = 0; i < n; ++i)
+  {
+    popScope();
+  }
+  d_implementation->d_userScopes -= n;
 }
 
 void SymManager::reset()

@@ -4,6 +4,7 @@
 #ifndef TOVRA__PARSER__SYM_MANAGER_H
 #define TOVRA__PARSER__SYM_MANAGER_H
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -69,6 +70,10 @@ class SymManager
    */
   void pushScope(bool isUserContext);
   void popScope();
+  /** Opens the scopes of a push command. */
+  void pushUserScopes(uint32_t n);
+  /** Closes the scopes of a pop command; none when fewer are open. */
+  void popUserScopes(uint32_t n);
   void reset();
   void resetAssertions();
 

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "expr/type_node.h"
@@ -130,20 +129,10 @@ Node RemoveTermFormulas::runInternal(
     }
     stack.pop();
     processed.pop_back();
-    NodeBuilder nb(nodeManager(), node.getKind());
-    if (node.getMetaKind() == kind::metakind::PARAMETERIZED)
-    {
-      nb << node.getOperator();
-    }
-    bool childChanged = false;
-    for (size_t i = 0, n = node.getNumChildren(); i < n; ++i)
-    {
-      TCtxKey child(node[i], d_rtfContext.computeValue(node, nodeVal, i));
-      Node newChild = d_removalCache[child];
-      childChanged = childChanged || newChild != node[i];
-      nb << newChild;
-    }
-    d_removalCache.insert(curr, childChanged ? nb.constructNode() : node);
+    d_removalCache.insert(
+        curr,
+        TCtxNode::rebuildFromChildren(
+            nodeManager(), node, nodeVal, d_rtfContext, d_removalCache));
   }
   return d_removalCache[initial];
 }

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "expr/node.h"
+#include "expr/node_builder.h"
+#include "theory/term_context.h"
 
 namespace tovra::internal {
-
-class TermContext;
 
 /** A term with its value: the key of caches of term-context traversals. */
 using TCtxKey = std::pair<Node, uint32_t>;
@@ -48,11 +48,45 @@ class TCtxNode
    */
   static Node decomposeNodeHash(Node h, uint32_t& val);
 
+  /**
+   * n, whose value in tctx is val, with every child replaced by what cache
+   * holds for the child and its value; n itself when no child changes.
+   * cache maps a TCtxKey to a Node and holds every child of n.
+   */
+  template <class Cache>
+  static Node rebuildFromChildren(NodeManager* nm,
+                                  TNode n,
+                                  uint32_t val,
+                                  const TermContext& tctx,
+                                  const Cache& cache);
+
  private:
   Node d_term;
   uint32_t d_value;
   const TermContext* d_termContext;
 };
+
+template <class Cache>
+Node TCtxNode::rebuildFromChildren(NodeManager* nm,
+                                   TNode n,
+                                   uint32_t val,
+                                   const TermContext& tctx,
+                                   const Cache& cache)
+{
+  NodeBuilder nb(nm, n.getKind());
+  if (n.getMetaKind() == kind::metakind::PARAMETERIZED)
+  {
+    nb << n.getOperator();
+  }
+  bool childChanged = false;
+  for (size_t i = 0, nchild = n.getNumChildren(); i < nchild; ++i)
+  {
+    Node newChild = cache[TCtxKey(n[i], tctx.computeValue(n, val, i))];
+    childChanged = childChanged || newChild != n[i];
+    nb << newChild;
+  }
+  return childChanged ? nb.constructNode() : Node(n);
+}
 
 }  // namespace tovra::internal
 

@@ -2,7 +2,6 @@
 
 #include <unordered_map>
 
-#include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "theory/term_context_stack.h"
 #include "theory/theory_engine.h"
@@ -132,23 +131,8 @@ Node TheoryPreprocessor::theoryPreprocess(TNode assertion,
     Node retr = ret;
     if (hasChildren)
     {
-      NodeBuilder nb(nodeManager(), node.getKind());
-      if (node.getMetaKind() == kind::metakind::PARAMETERIZED)
-      {
-        nb << node.getOperator();
-      }
-      bool childChanged = false;
-      for (size_t i = 0, n = node.getNumChildren(); i < n; ++i)
-      {
-        TCtxKey child(node[i], d_rtfContext.computeValue(node, nodeVal, i));
-        Node newChild = d_ppCache[child];
-        childChanged = childChanged || newChild != node[i];
-        nb << newChild;
-      }
-      if (childChanged)
-      {
-        ret = nb.constructNode();
-      }
+      ret = TCtxNode::rebuildFromChildren(
+          nodeManager(), node, nodeVal, d_rtfContext, d_ppCache);
       retr = rewrite(ret);
     }
     if (retr == ret)

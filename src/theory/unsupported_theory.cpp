@@ -33,13 +33,29 @@ UnsupportedTheoryRewriter::UnsupportedTheoryRewriter(NodeManager* nm,
 
 RewriteResponse UnsupportedTheoryRewriter::preRewrite(TNode node)
 {
+  if (isVariableList(node))
+  {
+    return RewriteResponse(RewriteStatus::DONE, node);
+  }
   // The type is not computed: the kind may have no type rule yet.
   refuseKind(d_id, node.getKind(), TypeNode::null());
 }
 
 RewriteResponse UnsupportedTheoryRewriter::postRewrite(TNode node)
 {
+  if (isVariableList(node))
+  {
+    return RewriteResponse(RewriteStatus::DONE, node);
+  }
   refuseKind(d_id, node.getKind(), TypeNode::null());
+}
+
+bool UnsupportedTheoryRewriter::isVariableList(TNode node)
+{
+  // The variables of a lambda or a witness belong to the quantifiers, yet
+  // the theories that own those binders are decided; such a list always
+  // rewrites to itself.
+  return node.getKind() == kind::BOUND_VAR_LIST;
 }
 
 UnsupportedTheory::UnsupportedTheory(Env& env,

@@ -18,7 +18,7 @@
 
 namespace tovra::internal::theory {
 
-/** Refuses every term it is asked to rewrite. */
+/** Refuses every term it is asked to rewrite but a bound-variable list. */
 class UnsupportedTheoryRewriter : public TheoryRewriter
 {
  public:
@@ -28,6 +28,8 @@ class UnsupportedTheoryRewriter : public TheoryRewriter
   RewriteResponse postRewrite(TNode node) override;
 
  private:
+  static bool isVariableList(TNode node);
+
   TheoryId d_id;
 };
 

@@ -57,14 +57,6 @@ void GetInfoCommand::invoke(Solver* solver, SymManager* sm)
       Unsupported::AS_UNSUPPORTED);
 }
 
-void GetInfoCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  if (!d_result.empty())
-  {
-    out << d_result << std::endl;
-  }
-}
-
 std::string GetInfoCommand::getCommandName() const { return "get-info"; }
 
 void GetInfoCommand::toStream(std::ostream& out) const
@@ -91,14 +83,6 @@ void GetOptionCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] { d_result = solver->getOption(d_flag); },
              false,
              Unsupported::AS_UNSUPPORTED);
-}
-
-void GetOptionCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  if (!d_result.empty())
-  {
-    out << d_result << std::endl;
-  }
 }
 
 std::string GetOptionCommand::getCommandName() const { return "get-option"; }

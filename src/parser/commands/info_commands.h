@@ -5,8 +5,11 @@
 #define TOVRA__PARSER__COMMANDS__INFO_COMMANDS_H
 
 #include <string>
+#include <utility>
 
 #include "parser/commands/cmd.h"
+#include "parser/commands/keyword_query_command.h"
+#include "parser/commands/keyword_value_command.h"
 
 namespace tovra::parser {
 
@@ -26,72 +29,46 @@ class SetBenchmarkLogicCommand : public Cmd
   std::string d_logic;
 };
 
-class SetInfoCommand : public Cmd
+class SetInfoCommand : public KeywordValueCommand
 {
  public:
   SetInfoCommand(const std::string& flag, const std::string& value)
-      : d_flag(flag), d_value(value)
+      : KeywordValueCommand(flag, value)
   {
   }
-  const std::string& getFlag() const { return d_flag; }
-  const std::string& getValue() const { return d_value; }
   void invoke(Solver* solver, SymManager* sm) override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_flag;
-  std::string d_value;
 };
 
-class GetInfoCommand : public Cmd
+class GetInfoCommand : public KeywordQueryCommand
 {
  public:
-  explicit GetInfoCommand(std::string flag) : d_flag(std::move(flag)) {}
-  std::string getFlag() const { return d_flag; }
-  std::string getResult() const { return d_result; }
+  explicit GetInfoCommand(std::string flag) : KeywordQueryCommand(std::move(flag)) {}
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_flag;
-  std::string d_result;
 };
 
-class SetOptionCommand : public Cmd
+class SetOptionCommand : public KeywordValueCommand
 {
  public:
   SetOptionCommand(const std::string& flag, const std::string& value)
-      : d_flag(flag), d_value(value)
+      : KeywordValueCommand(flag, value)
   {
   }
-  const std::string& getFlag() const { return d_flag; }
-  const std::string& getValue() const { return d_value; }
   void invoke(Solver* solver, SymManager* sm) override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_flag;
-  std::string d_value;
 };
 
-class GetOptionCommand : public Cmd
+class GetOptionCommand : public KeywordQueryCommand
 {
  public:
-  explicit GetOptionCommand(std::string flag) : d_flag(std::move(flag)) {}
-  std::string getFlag() const { return d_flag; }
-  std::string getResult() const { return d_result; }
+  explicit GetOptionCommand(std::string flag) : KeywordQueryCommand(std::move(flag)) {}
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_flag;
-  std::string d_result;
 };
 
 }  // namespace tovra::parser

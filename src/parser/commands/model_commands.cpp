@@ -18,11 +18,6 @@ void SimplifyCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] { d_result = solver->simplify(d_term, false); });
 }
 
-void SimplifyCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  out << d_result << std::endl;
-}
-
 std::string SimplifyCommand::getCommandName() const { return "simplify"; }
 
 void SimplifyCommand::toStream(std::ostream& out) const
@@ -57,17 +52,6 @@ void GetValueCommand::toStream(std::ostream& out) const
 void GetModelDomainElementsCommand::invoke(Solver* solver, SymManager* sm)
 {
   runGuarded([&] { d_result = solver->getModelDomainElements(d_sort); }, true);
-}
-
-void GetModelDomainElementsCommand::printResult(Solver* solver,
-                                                std::ostream& out) const
-{
-  out << "(";
-  for (size_t i = 0, n = d_result.size(); i < n; ++i)
-  {
-    out << (i == 0 ? "" : " ") << d_result[i];
-  }
-  out << ")" << std::endl;
 }
 
 std::string GetModelDomainElementsCommand::getCommandName() const
@@ -107,11 +91,6 @@ void GetAssignmentCommand::invoke(Solver* solver, SymManager* sm)
       true);
 }
 
-void GetAssignmentCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  out << d_result << std::endl;
-}
-
 std::string GetAssignmentCommand::getCommandName() const
 {
   return "get-assignment";
@@ -130,11 +109,6 @@ void GetModelCommand::invoke(Solver* solver, SymManager* sm)
             solver->getModel(sm->getDeclaredSorts(), sm->getDeclaredTerms());
       },
       true);
-}
-
-void GetModelCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  out << d_result;
 }
 
 std::string GetModelCommand::getCommandName() const { return "get-model"; }
@@ -184,11 +158,6 @@ void GetAssertionsCommand::invoke(Solver* solver, SymManager* sm)
     ss << ")\n";
     d_result = ss.str();
   });
-}
-
-void GetAssertionsCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  out << d_result;
 }
 
 std::string GetAssertionsCommand::getCommandName() const

@@ -9,26 +9,26 @@
 #include <vector>
 
 #include "parser/commands/cmd.h"
+#include "parser/commands/term_list_query_command.h"
+#include "parser/commands/term_query_command.h"
+#include "parser/commands/text_query_command.h"
 #include "tovra/tovra_sort.h"
 #include "tovra/tovra_term.h"
 #include "tovra/tovra_types.h"
 
 namespace tovra::parser {
 
-class SimplifyCommand : public Cmd
+class SimplifyCommand : public TermQueryCommand
 {
  public:
   explicit SimplifyCommand(const Term& term) : d_term(term) {}
   Term getTerm() const { return d_term; }
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
 
  private:
   Term d_term;
-  Term d_result;
 };
 
 class GetValueCommand : public Cmd
@@ -49,48 +49,36 @@ class GetValueCommand : public Cmd
   std::vector<Term> d_result;
 };
 
-class GetModelDomainElementsCommand : public Cmd
+class GetModelDomainElementsCommand : public TermListQueryCommand
 {
  public:
   explicit GetModelDomainElementsCommand(const Sort& sort) : d_sort(sort) {}
   Sort getSort() const { return d_sort; }
-  const std::vector<Term>& getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
 
  private:
   Sort d_sort;
-  std::vector<Term> d_result;
 };
 
 /** The values of every term named with :named, as (name value) pairs. */
-class GetAssignmentCommand : public Cmd
+class GetAssignmentCommand : public TermQueryCommand
 {
  public:
   GetAssignmentCommand() = default;
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  Term d_result;
 };
 
-class GetModelCommand : public Cmd
+class GetModelCommand : public TextQueryCommand
 {
  public:
   GetModelCommand() = default;
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_result;
 };
 
 class BlockModelCommand : public Cmd
@@ -121,18 +109,14 @@ class BlockModelValuesCommand : public Cmd
   std::vector<Term> d_terms;
 };
 
-class GetAssertionsCommand : public Cmd
+class GetAssertionsCommand : public TextQueryCommand
 {
  public:
   GetAssertionsCommand() = default;
   std::string getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_result;
 };
 
 }  // namespace tovra::parser

@@ -35,21 +35,6 @@ void printCore(Solver* solver,
   internal::UnsatCore(names).toStream(out);
 }
 
-/** "(define-fun <name> () Bool <t>)", or "fail" for the null term. */
-void printSynthAnswer(const std::string& name,
-                      const Term& t,
-                      std::ostream& out)
-{
-  if (t.isNull())
-  {
-    out << "fail" << std::endl;
-  }
-  else
-  {
-    out << "(define-fun " << name << " () Bool " << t << ")" << std::endl;
-  }
-}
-
 }  // namespace
 
 void GetProofCommand::invoke(Solver* solver, SymManager* sm)
@@ -88,11 +73,6 @@ void GetProofCommand::invoke(Solver* solver, SymManager* sm)
       true);
 }
 
-void GetProofCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  out << d_result;
-}
-
 std::string GetProofCommand::getCommandName() const { return "get-proof"; }
 
 void GetProofCommand::toStream(std::ostream& out) const
@@ -112,12 +92,6 @@ void GetInstantiationsCommand::invoke(Solver* solver, SymManager* sm)
   // Asked here rather than when printing, so that a refusal becomes the
   // command's status instead of an exception out of the print.
   runGuarded([&] { d_result = solver->getInstantiations(); }, true);
-}
-
-void GetInstantiationsCommand::printResult(Solver* solver,
-                                           std::ostream& out) const
-{
-  out << d_result;
 }
 
 std::string GetInstantiationsCommand::getCommandName() const
@@ -141,12 +115,6 @@ void GetInterpolantCommand::invoke(Solver* solver, SymManager* sm)
   });
 }
 
-void GetInterpolantCommand::printResult(Solver* solver,
-                                        std::ostream& out) const
-{
-  printSynthAnswer(d_name, d_result, out);
-}
-
 std::string GetInterpolantCommand::getCommandName() const
 {
   return "get-interpolant";
@@ -164,12 +132,6 @@ void GetInterpolantNextCommand::invoke(Solver* solver, SymManager* sm)
     d_name = sm->getLastSynthName();
     d_result = solver->getInterpolantNext();
   });
-}
-
-void GetInterpolantNextCommand::printResult(Solver* solver,
-                                            std::ostream& out) const
-{
-  printSynthAnswer(d_name, d_result, out);
 }
 
 std::string GetInterpolantNextCommand::getCommandName() const
@@ -191,11 +153,6 @@ void GetAbductCommand::invoke(Solver* solver, SymManager* sm)
   });
 }
 
-void GetAbductCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  printSynthAnswer(d_name, d_result, out);
-}
-
 std::string GetAbductCommand::getCommandName() const { return "get-abduct"; }
 
 void GetAbductCommand::toStream(std::ostream& out) const
@@ -210,11 +167,6 @@ void GetAbductNextCommand::invoke(Solver* solver, SymManager* sm)
     d_name = sm->getLastSynthName();
     d_result = solver->getAbductNext();
   });
-}
-
-void GetAbductNextCommand::printResult(Solver* solver, std::ostream& out) const
-{
-  printSynthAnswer(d_name, d_result, out);
 }
 
 std::string GetAbductNextCommand::getCommandName() const
@@ -235,12 +187,6 @@ void GetQuantifierEliminationCommand::invoke(Solver* solver, SymManager* sm)
   });
 }
 
-void GetQuantifierEliminationCommand::printResult(Solver* solver,
-                                                  std::ostream& out) const
-{
-  out << d_result << std::endl;
-}
-
 std::string GetQuantifierEliminationCommand::getCommandName() const
 {
   return d_doFull ? "get-qe" : "get-qe-disjunct";
@@ -255,17 +201,6 @@ void GetQuantifierEliminationCommand::toStream(std::ostream& out) const
 void GetUnsatAssumptionsCommand::invoke(Solver* solver, SymManager* sm)
 {
   runGuarded([&] { d_result = solver->getUnsatAssumptions(); }, true);
-}
-
-void GetUnsatAssumptionsCommand::printResult(Solver* solver,
-                                             std::ostream& out) const
-{
-  out << "(";
-  for (size_t i = 0, n = d_result.size(); i < n; ++i)
-  {
-    out << (i == 0 ? "" : " ") << d_result[i];
-  }
-  out << ")\n";
 }
 
 std::string GetUnsatAssumptionsCommand::getCommandName() const

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "parser/commands/cmd.h"
+#include "parser/commands/synth_answer_command.h"
+#include "parser/commands/term_list_query_command.h"
+#include "parser/commands/term_query_command.h"
+#include "parser/commands/text_query_command.h"
 #include "tovra/tovra_grammar.h"
 #include "tovra/tovra_result.h"
 #include "tovra/tovra_term.h"
@@ -16,7 +20,7 @@
 
 namespace tovra::parser {
 
-class GetProofCommand : public Cmd
+class GetProofCommand : public TextQueryCommand
 {
  public:
   explicit GetProofCommand(
@@ -25,117 +29,77 @@ class GetProofCommand : public Cmd
   {
   }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
 
  private:
-  std::string d_result;
   modes::ProofComponent d_component;
 };
 
-class GetInstantiationsCommand : public Cmd
+class GetInstantiationsCommand : public TextQueryCommand
 {
  public:
   GetInstantiationsCommand() = default;
   /** Whether instantiations may be asked after a check with result res. */
   static bool isEnabled(Solver* solver, const Result& res);
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_result;
 };
 
-class GetInterpolantCommand : public Cmd
+class GetInterpolantCommand : public SynthConjectureCommand
 {
  public:
   /** The grammar may be null; it is not owned and must outlive the command. */
   GetInterpolantCommand(const std::string& name,
                         const Term& conj,
                         Grammar* g = nullptr)
-      : d_name(name), d_conj(conj), d_grammar(g)
+      : SynthConjectureCommand(name, conj, g)
   {
   }
-  Term getConjecture() const { return d_conj; }
-  Grammar* getGrammar() const { return d_grammar; }
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  /** "(define-fun <name> () Bool <interpolant>)", or "fail". */
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_name;
-  Term d_conj;
-  Grammar* d_grammar;
-  Term d_result;
 };
 
-class GetInterpolantNextCommand : public Cmd
+/** Answers under the name of the last interpolant or abduct query. */
+class GetInterpolantNextCommand : public SynthAnswerCommand
 {
  public:
   GetInterpolantNextCommand() = default;
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  /** The name of the last interpolant or abduct query. */
-  std::string d_name;
-  Term d_result;
 };
 
-class GetAbductCommand : public Cmd
+class GetAbductCommand : public SynthConjectureCommand
 {
  public:
   /** The grammar may be null; it is not owned and must outlive the command. */
   GetAbductCommand(const std::string& name,
                    const Term& conj,
                    Grammar* g = nullptr)
-      : d_name(name), d_conj(conj), d_grammar(g)
+      : SynthConjectureCommand(name, conj, g)
   {
   }
   std::string getAbductName() const { return d_name; }
-  Term getConjecture() const { return d_conj; }
-  Grammar* getGrammar() const { return d_grammar; }
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  /** "(define-fun <name> () Bool <abduct>)", or "fail". */
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::string d_name;
-  Term d_conj;
-  Grammar* d_grammar;
-  Term d_result;
 };
 
-class GetAbductNextCommand : public Cmd
+/** Answers under the name of the last interpolant or abduct query. */
+class GetAbductNextCommand : public SynthAnswerCommand
 {
  public:
   GetAbductNextCommand() = default;
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  /** The name of the last interpolant or abduct query. */
-  std::string d_name;
-  Term d_result;
 };
 
 /** get-qe, or without doFull get-qe-disjunct. */
-class GetQuantifierEliminationCommand : public Cmd
+class GetQuantifierEliminationCommand : public TermQueryCommand
 {
  public:
   GetQuantifierEliminationCommand() : d_doFull(true) {}
@@ -145,30 +109,22 @@ class GetQuantifierEliminationCommand : public Cmd
   }
   Term getTerm() const { return d_term; }
   bool getDoFull() const { return d_doFull; }
-  Term getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
 
  private:
   Term d_term;
   bool d_doFull;
-  Term d_result;
 };
 
-class GetUnsatAssumptionsCommand : public Cmd
+class GetUnsatAssumptionsCommand : public TermListQueryCommand
 {
  public:
   GetUnsatAssumptionsCommand() = default;
-  std::vector<Term> getResult() const { return d_result; }
   void invoke(Solver* solver, SymManager* sm) override;
-  void printResult(Solver* solver, std::ostream& out) const override;
   std::string getCommandName() const override;
   void toStream(std::ostream& out) const override;
-
- private:
-  std::vector<Term> d_result;
 };
 
 /**

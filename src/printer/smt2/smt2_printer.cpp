@@ -531,7 +531,8 @@ bool Smt2Printer::toStreamBase(std::ostream& out,
     default: break;
   }
   // The generic form: an application, or a sort built by a constructor.
-  bool hasArgs = n.getNumChildren() > 0;
+  // An empty s-expression still needs its parentheses.
+  bool hasArgs = n.getNumChildren() > 0 || k == kind::SEXPR;
   if (k == kind::APPLY_CONSTRUCTOR && !hasArgs)
   {
     Node op = n.getOperator();

@@ -1,4 +1,3 @@
-; DISABLED: engine (defined functions)
 ; EXPECT: unsat
 (set-logic QF_UF)
 (declare-sort U 0)

@@ -74,6 +74,17 @@ TEST_F(TermManagerTest, NullaryKinds)
   EXPECT_EQ(pi.getSort(), d_tm.getRealSort());
 }
 
+TEST_F(TermManagerTest, EmptySExpression)
+{
+  Term empty = d_tm.mkTerm(Kind::SEXPR);
+  EXPECT_EQ(empty.getKind(), Kind::SEXPR);
+  EXPECT_EQ(empty.getNumChildren(), 0u);
+  EXPECT_EQ(empty, d_tm.mkTerm(Kind::SEXPR, {}));
+  EXPECT_EQ(empty.toString(), "()");
+  Term x = d_tm.mkConst(d_tm.getBooleanSort(), "x");
+  EXPECT_EQ(d_tm.mkTerm(Kind::SEXPR, {empty, x}).toString(), "(() x)");
+}
+
 TEST_F(TermManagerTest, KindAndArityChecks)
 {
   Sort b = d_tm.getBooleanSort();

@@ -90,6 +90,7 @@ TEST_F(CmdTest, SexprToString)
   Term outer = d_tm.mkTerm(Kind::SEXPR, {sym("a"), sym("b"), inner});
   EXPECT_EQ(sexprToString(outer), "(a b (c d))");
   EXPECT_EQ(sexprToString(sym("|x y|")), "|x y|");
+  EXPECT_EQ(sexprToString(d_tm.mkTerm(Kind::SEXPR)), "()");
 }
 
 TEST_F(CmdTest, SexprToStringOfADeepNesting)

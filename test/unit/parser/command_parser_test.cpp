@@ -67,7 +67,6 @@ TEST_F(CommandParserTest, ParseErrors)
        "Numeral 4294967296 is too large; the largest allowed is 4294967295"},
       {"(set-logic QF_UF)(block-model :Values)",
        "Unknown block models mode `Values'"},
-      {"(set-logic QF_UF)(pop 2)", "Unknown exception"},
   };
   for (const Case& c : cases)
   {
@@ -191,6 +190,25 @@ TEST_F(CommandParserTest, ParseTimeEffects)
   size_t level = d_sm->toSymManager()->scopeLevel();
   commandNames("(push 3)(pop 2)");
   EXPECT_EQ(d_sm->toSymManager()->scopeLevel(), level + 1);
+}
+
+TEST_F(CommandParserTest, RefusedPopKeepsScopes)
+{
+  // The solver refuses a pop of more scopes than were pushed; reading it
+  // must not drop the bindings of the outermost level either.
+  std::string out = run(
+      "(set-logic QF_UF)(declare-const a Bool)(pop 1)(push 1)"
+      "(declare-const b Bool)(pop 2)(assert (and a b))(check-sat)");
+  EXPECT_EQ(out,
+            "(error \"cannot pop beyond first pushed context\")\n"
+            "(error \"cannot pop beyond first pushed context\")\nsat\n");
+  // A later input shares the symbol manager and its open scopes.
+  size_t level = d_sm->toSymManager()->scopeLevel();
+  EXPECT_EQ(errorOf("(pop 1)(pop 1)(assert (not a))"), "");
+  EXPECT_EQ(d_sm->toSymManager()->scopeLevel(), level - 1);
+  EXPECT_EQ(
+      errorOf("(reset-assertions)(declare-const c Bool)(pop 1)(assert c)"),
+      "");
 }
 
 TEST_F(CommandParserTest, EchoAndDefaultLogic)

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "../smt/stream_capture.h"
+#include "../smt/uf_symbols_fixture.h"
 #include "context/context.h"
-#include "expr/node_manager.h"
 #include "options/options.h"
 #include "options/options_public.h"
 #include "preprocessing/assertion_pipeline.h"
@@ -31,26 +31,9 @@
 
 namespace tovra::internal::test {
 
-class PreprocessingFixture : public ::testing::Test
+class PreprocessingFixture : public UfSymbolsFixture
 {
  protected:
-  using Setting = std::pair<std::string, std::string>;
-
-  PreprocessingFixture()
-      : d_bool(d_nm.booleanType()),
-        d_u(d_nm.mkSort("U")),
-        d_p(d_nm.mkVar("p", d_bool)),
-        d_q(d_nm.mkVar("q", d_bool)),
-        d_r(d_nm.mkVar("r", d_bool)),
-        d_a(d_nm.mkVar("a", d_u)),
-        d_b(d_nm.mkVar("b", d_u)),
-        d_c(d_nm.mkVar("c", d_u)),
-        d_f(d_nm.mkVar("f", d_nm.mkFunctionType(d_u, d_u))),
-        d_true(d_nm.mkConst(true)),
-        d_false(d_nm.mkConst(false))
-  {
-  }
-
   /**
    * The environment as a solver engine has it after its initialisation,
    * with the options set as by the user, and the engines.
@@ -99,10 +82,6 @@ class PreprocessingFixture : public ::testing::Test
     return ap;
   }
 
-  Node apply(const Node& fun, const Node& arg)
-  {
-    return d_nm.mkNode(kind::APPLY_UF, {fun, arg});
-  }
   Node mkAnd(std::initializer_list<TNode> children)
   {
     return d_nm.mkNode(kind::AND, children);
@@ -116,18 +95,6 @@ class PreprocessingFixture : public ::testing::Test
     return d_nm.mkNode(kind::ITE, {c, t, e});
   }
 
-  NodeManager d_nm;
-  TypeNode d_bool;
-  TypeNode d_u;
-  Node d_p;
-  Node d_q;
-  Node d_r;
-  Node d_a;
-  Node d_b;
-  Node d_c;
-  Node d_f;
-  Node d_true;
-  Node d_false;
   std::unique_ptr<Env> d_env;
   std::unique_ptr<smt::SolverEngineStatistics> d_stats;
   std::unique_ptr<smt::SmtSolver> d_smt;

@@ -158,6 +158,7 @@ TEST_F(Smt2PrinterTest, Applications)
       {d_nm.mkNode(kind::BITVECTOR_ADD, bv, bv), "(bvadd v v)"},
       {d_nm.mkNode(kind::HO_APPLY, d_f, d_x), "(@ f x)"},
       {d_nm.mkNode(kind::SEXPR, d_x, d_y), "(x y)"},
+      {d_nm.mkNode(kind::SEXPR, std::vector<Node>{}), "()"},
       {d_nm.mkNullaryOperator(d_nm.realType(), kind::PI), "real.pi"},
       {d_nm.mkNode(kind::REGEXP_NONE, std::vector<Node>{}), "re.none"},
       {d_nm.mkNullaryOperator(d_int, kind::SEP_NIL), "(as sep.nil Int)"},

@@ -26,11 +26,21 @@ class SatTestFixture : public ::testing::Test
   }
 
   /** The registry's printout with every statistic shown. */
+  /** The printed statistics without the global ones, whose clock runs. */
   std::string printedStats()
   {
     std::stringstream ss;
     ss << env().getStatisticsRegistry();
-    return ss.str();
+    std::string line;
+    std::string out;
+    while (std::getline(ss, line))
+    {
+      if (line.rfind("global::", 0) != 0)
+      {
+        out += line + "\n";
+      }
+    }
+    return out;
   }
 
   NodeManager d_nm;

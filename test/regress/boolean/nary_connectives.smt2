@@ -1,0 +1,32 @@
+; COMMAND-LINE: --produce-models
+; EXPECT: unsat
+; EXPECT: unsat
+; EXPECT: sat
+; EXPECT: sat
+; EXPECT: ((c true))
+(set-logic QF_UF)
+(declare-const a Bool)
+(declare-const b Bool)
+(declare-const c Bool)
+(push 1)
+(assert (distinct a b c))
+(check-sat)
+(pop 1)
+(push 1)
+(assert (xor a b c))
+(assert (not (=> a b c)))
+(check-sat)
+(pop 1)
+(push 1)
+(assert (= a (= b c)))
+(assert (= (= a b) c))
+(assert (not (= a b c)))
+(check-sat)
+(pop 1)
+(push 1)
+(assert (xor a b c))
+(assert (=> a b c))
+(assert (= a b))
+(check-sat)
+(get-value (c))
+(pop 1)

@@ -1,0 +1,12 @@
+; DISABLED: a definition over an uninterpreted sort makes the first check-sat fail, and the assertion pending then is dropped
+; EXPECT: sat
+; EXPECT: unsat
+(set-logic QF_UF)
+(declare-sort U 0)
+(declare-const x U)
+(declare-const y U)
+(define-fun m ((a U)) Bool (= a x))
+(assert (distinct x y))
+(check-sat)
+(assert (= x y))
+(check-sat)
