@@ -1156,6 +1156,7 @@ def main():
                     print("%s: %s" % (label, detail))
                 elif kind == "unsupported":
                     unsupported[detail] = unsupported.get(detail, 0) + 1
+                    print("%s: %s" % (label, detail))
             if path:
                 print("%s: %s -> %s" % (label, "; ".join(
                     "%s %s" % (k, d[:160]) for k, d in findings), path),

@@ -91,7 +91,15 @@ Result SmtDriver::checkSatPasses()
   do
   {
     getNextAssertionsInternal(d_ap);
-    result = checkSatNext(d_ap);
+    try
+    {
+      result = checkSatNext(d_ap);
+    }
+    catch (...)
+    {
+      unsendLastAssertions();
+      throw;
+    }
     if (result.getStatus() != Result::UNKNOWN
         || result.getUnknownExplanation()
                != UnknownExplanation::REQUIRES_CHECK_AGAIN)
@@ -106,8 +114,16 @@ Result SmtDriver::checkSatPasses()
 void SmtDriver::refreshAssertions()
 {
   getNextAssertionsInternal(d_ap);
-  d_smt.preprocess(d_ap);
-  d_smt.assertToInternal(d_ap);
+  try
+  {
+    d_smt.preprocess(d_ap);
+    d_smt.assertToInternal(d_ap);
+  }
+  catch (...)
+  {
+    unsendLastAssertions();
+    throw;
+  }
 }
 
 void SmtDriver::notifyPushPre() { refreshAssertions(); }

@@ -42,6 +42,12 @@ class SmtDriver : protected EnvObj
   virtual Result checkSatNext(preprocessing::AssertionPipeline& ap) = 0;
   /** Collects the assertions of the next pass into ap. */
   virtual void getNextAssertions(preprocessing::AssertionPipeline& ap) = 0;
+  /**
+   * The last collected assertions did not all reach the propositional
+   * engine (preprocessing or asserting failed): collect them again next
+   * time. Sending one twice is harmless; losing one is a wrong answer.
+   */
+  virtual void unsendLastAssertions() {}
 
   SmtSolver& d_smt;
   ContextManager* d_ctx;

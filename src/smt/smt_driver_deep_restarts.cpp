@@ -15,9 +15,16 @@ SmtDriverDeepRestarts::SmtDriverDeepRestarts(Env& env,
 {
 }
 
+void SmtDriverDeepRestarts::unsendLastAssertions()
+{
+  // Later passes resend every preprocessed formula anyway.
+  d_firstTime = d_firstTime || d_lastWasFirst;
+}
+
 void SmtDriverDeepRestarts::getNextAssertions(
     preprocessing::AssertionPipeline& ap)
 {
+  d_lastWasFirst = d_firstTime;
   if (d_firstTime)
   {
     for (const Node& a : d_smt.getAssertions().getAssertionList())

@@ -21,10 +21,13 @@ class SmtDriverDeepRestarts : public SmtDriver
  protected:
   Result checkSatNext(preprocessing::AssertionPipeline& ap) override;
   void getNextAssertions(preprocessing::AssertionPipeline& ap) override;
+  void unsendLastAssertions() override;
 
  private:
   /** The next collection is the first one. */
   bool d_firstTime;
+  /** Whether the last collection took the input assertions. */
+  bool d_lastWasFirst = false;
   /** The zero-level literals of the last pass that asked for a restart. */
   std::vector<Node> d_learnedLiterals;
 };

@@ -50,11 +50,17 @@ void SmtDriverSingleCall::getNextAssertions(
     preprocessing::AssertionPipeline& ap)
 {
   const context::CDList<Node>& al = d_smt.getAssertions().getAssertionList();
-  for (size_t i = d_assertionListIndex.get(), size = al.size(); i < size; ++i)
+  d_lastIndex = d_assertionListIndex.get();
+  for (size_t i = d_lastIndex, size = al.size(); i < size; ++i)
   {
     ap.push_back(al[i], true);
   }
   d_assertionListIndex = al.size();
+}
+
+void SmtDriverSingleCall::unsendLastAssertions()
+{
+  d_assertionListIndex = d_lastIndex;
 }
 
 }  // namespace tovra::internal::smt

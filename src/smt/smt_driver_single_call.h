@@ -18,10 +18,13 @@ class SmtDriverSingleCall : public SmtDriver
  protected:
   Result checkSatNext(preprocessing::AssertionPipeline& ap) override;
   void getNextAssertions(preprocessing::AssertionPipeline& ap) override;
+  void unsendLastAssertions() override;
 
  private:
   /** How many entries of the assertion list were sent at this level. */
   context::CDO<uint64_t> d_assertionListIndex;
+  /** The index before the last collection. */
+  uint64_t d_lastIndex = 0;
 };
 
 }  // namespace tovra::internal::smt

@@ -64,9 +64,13 @@ PreprocessingPassResult NonClausalSimp::applyInternal(
   theory::booleans::CircuitPropagator* propagator =
       d_preprocContext->getCircuitPropagator();
   propagator->initialize();
+  // Skolem definitions are not propagated: solving one, e.g. (= p k) for the
+  // purification k of a Boolean term, would eliminate the definition and
+  // leave k in terms only, where the SAT solver never fixes its value.
+  const AssertionPipeline::SkolemMap& skolemDefs = assertions->getSkolemMap();
   for (size_t i = 0, size = assertions->size(); i < size; ++i)
   {
-    if (!assertions->isSubstsIndex(i))
+    if (!assertions->isSubstsIndex(i) && skolemDefs.count(i) == 0)
     {
       propagator->assertTrue((*assertions)[i]);
     }

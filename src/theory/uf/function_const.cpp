@@ -8,7 +8,6 @@
 #include "expr/function_array_const.h"
 #include "expr/node_manager.h"
 #include "expr/theory_attributes.h"
-#include "util/exception.h"
 
 namespace tovra::internal::theory::uf {
 
@@ -254,9 +253,10 @@ Node FunctionConst::getArrayRepresentationForLambdaRec(TNode n,
   curr = nm->mkConst(ArrayStoreAll(arrayType, curr));
   if (!conds.empty())
   {
-    // Each store must be brought to the arrays rewriter's normal form of
-    // constant arrays, so that equal tables are the same constant.
-    throwNotYetSupported("normalizing constant arrays");
+    // A table with entries is a constant only in the arrays rewriter's
+    // normal form of store chains, which is not available: such a lambda
+    // keeps its own form, which is equal to it, just not canonical.
+    return Node::null();
   }
   return curr;
 }

@@ -1,4 +1,3 @@
-; DISABLED: a definition over an uninterpreted sort makes the first check-sat fail, and the assertion pending then is dropped
 ; EXPECT: sat
 ; EXPECT: unsat
 (set-logic QF_UF)

@@ -1,4 +1,5 @@
-; DISABLED: with repeated simplification and early ite removal the model falsifies the first assertion
+; The purification of p made by early ite removal must keep its definition
+; through the repeated simplification, or the model breaks congruence of h.
 ; COMMAND-LINE: --repeat-simp --early-ite-removal --check-models
 ; EXPECT: sat
 (set-logic QF_UF)

@@ -95,6 +95,21 @@ TEST_F(PassesTest, NonClausalSimpKeepsWhatItLearns)
   EXPECT_LE(ps, 1u);
 }
 
+TEST_F(PassesTest, NonClausalSimpLeavesSkolemDefinitions)
+{
+  prepare();
+  auto pass = makePass("non-clausal-simp");
+  // The second formula defines q; only the first one may be solved.
+  auto ap = makePipeline({d_a.eqNode(d_c), d_p.eqNode(d_q)});
+  ap->getSkolemMap()[1] = d_q;
+  EXPECT_EQ(pass->apply(ap.get()), PreprocessingPassResult::NO_CONFLICT);
+  theory::SubstitutionMap& tls = topLevel();
+  EXPECT_TRUE(tls.hasSubstitution(d_a) || tls.hasSubstitution(d_c));
+  EXPECT_FALSE(tls.hasSubstitution(d_p));
+  EXPECT_FALSE(tls.hasSubstitution(d_q));
+  EXPECT_EQ((*ap)[1], d_p.eqNode(d_q));
+}
+
 TEST_F(PassesTest, IteRemovalAndTheoryPreprocess)
 {
   prepare();

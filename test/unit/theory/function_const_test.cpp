@@ -109,6 +109,8 @@ TEST_F(FunctionConstTest, LambdasToTables)
       {lambda({d_x}, d_x.eqNode(d_v1).iteNode(apply(d_f, {d_x}), d_v0)),
        "non-constant value"},
       {lambda({d_x}, d_x), "a variable that is not Boolean"},
+      {lambda({d_x}, d_x.eqNode(d_v1).iteNode(d_v1, d_v0)),
+       "entries, without the normal form of constant arrays"},
   };
   for (const Case& c : none)
   {

@@ -376,10 +376,11 @@ TEST_F(UfRewriterTest, ConstantLambdasBecomeTables)
   // Applying a table beta-reduces through its lambda.
   expectPost(apply(table, {d_a}), RewriteStatus::AGAIN_FULL, c1);
   expectPost(ho(table, d_a), RewriteStatus::AGAIN_FULL, c1);
-  // A table with entries needs the normal form of constant arrays.
+  // A table with entries would need the normal form of constant arrays:
+  // the lambda stays as it is.
   Node cases = lambda({d_x}, d_x.eqNode(c1).iteNode(c1, value(d_u, 2)));
-  EXPECT_EQ(refusal([&] { d_ufRewriter.postRewrite(cases); }),
-            "normalizing constant arrays is not yet supported");
+  expectPost(cases, RewriteStatus::DONE, cases);
+  EXPECT_EQ(d_rewriter.rewrite(cases), cases);
 }
 
 TEST_F(UfRewriterTest, DeepBetaReduction)
