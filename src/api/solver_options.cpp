@@ -164,7 +164,15 @@ OptionInfo Solver::getOptionInfo(const std::string& option) const
 {
   const internal::Options& opts = d_slv->getOptions();
   TOVRA_API_TRY_CATCH_BEGIN;
-  internal::options::OptionInfo info = internal::options::getInfo(opts, option);
+  internal::options::OptionInfo info;
+  try
+  {
+    info = internal::options::getInfo(opts, option);
+  }
+  catch (const internal::OptionException&)
+  {
+    // The options refuse an unknown name; the solver words it its own way.
+  }
   TOVRA_API_CHECK(!info.name.empty())
       << "Querying invalid or unknown option " << option;
   return convertOptionInfo(std::move(info));

@@ -49,10 +49,13 @@ TEST_F(SolverOptionsTest, SetAndGet)
     d_solver.getOptionInfo("no-such-option");
     FAIL();
   }
-  catch (const TOVRAApiOptionException& e)
+  catch (const TOVRAApiOptionException&)
   {
-    EXPECT_TRUE(contains(e.what(),
-                         "Unrecognized option key or setting: no-such-option"));
+    FAIL() << "an unknown option is an API error, not an option error";
+  }
+  catch (const TOVRAApiException& e)
+  {
+    EXPECT_STREQ(e.what(), "Querying invalid or unknown option no-such-option");
   }
 
   std::vector<std::string> names = d_solver.getOptionNames();
