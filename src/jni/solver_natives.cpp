@@ -11,6 +11,37 @@
 using namespace tovra;
 using namespace tovra::jni;
 
+namespace {
+
+/** Calls a setter of the solver that takes two strings. */
+void setStringPair(JNIEnv* env,
+                   jlong pointer,
+                   void (Solver::*set)(const std::string&, const std::string&)
+                       const,
+                   jstring key,
+                   jstring value)
+{
+  run(env, [&] {
+    std::string name = toStdString(env, key);
+    std::string text = toStdString(env, value);
+    (deref<ApiSolver>(pointer).*set)(name, text);
+  });
+}
+
+/** Calls a getter of the solver from string to string. */
+jstring getStringOf(JNIEnv* env,
+                    jlong pointer,
+                    std::string (Solver::*get)(const std::string&) const,
+                    jstring key)
+{
+  return run(env, [&] {
+    return newJavaString(
+        env, (deref<ApiSolver>(pointer).*get)(toStdString(env, key)));
+  });
+}
+
+}  // namespace
+
 JNIEXPORT void JNICALL Java_pexal_Solver_setLogic(JNIEnv* env,
                                                   jobject,
                                                   jlong pointer,
@@ -42,11 +73,7 @@ JNIEXPORT jstring JNICALL Java_pexal_Solver_getLogic(JNIEnv* env,
 JNIEXPORT void JNICALL Java_pexal_Solver_setOption(
     JNIEnv* env, jobject, jlong pointer, jstring option, jstring value)
 {
-  run(env, [&] {
-    std::string name = toStdString(env, option);
-    std::string text = toStdString(env, value);
-    deref<ApiSolver>(pointer).setOption(name, text);
-  });
+  setStringPair(env, pointer, &Solver::setOption, option, value);
 }
 
 JNIEXPORT jstring JNICALL Java_pexal_Solver_getOption(JNIEnv* env,
@@ -54,10 +81,7 @@ JNIEXPORT jstring JNICALL Java_pexal_Solver_getOption(JNIEnv* env,
                                                       jlong pointer,
                                                       jstring option)
 {
-  return run(env, [&] {
-    return newJavaString(
-        env, deref<ApiSolver>(pointer).getOption(toStdString(env, option)));
-  });
+  return getStringOf(env, pointer, &Solver::getOption, option);
 }
 
 JNIEXPORT jobjectArray JNICALL Java_pexal_Solver_getOptionNames(JNIEnv* env,
@@ -93,11 +117,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Solver_getDriverOptions(JNIEnv* env,
 JNIEXPORT void JNICALL Java_pexal_Solver_setInfo(
     JNIEnv* env, jobject, jlong pointer, jstring keyword, jstring value)
 {
-  run(env, [&] {
-    std::string key = toStdString(env, keyword);
-    std::string text = toStdString(env, value);
-    deref<ApiSolver>(pointer).setInfo(key, text);
-  });
+  setStringPair(env, pointer, &Solver::setInfo, keyword, value);
 }
 
 JNIEXPORT jstring JNICALL Java_pexal_Solver_getInfo(JNIEnv* env,
@@ -105,10 +125,7 @@ JNIEXPORT jstring JNICALL Java_pexal_Solver_getInfo(JNIEnv* env,
                                                     jlong pointer,
                                                     jstring flag)
 {
-  return run(env, [&] {
-    return newJavaString(
-        env, deref<ApiSolver>(pointer).getInfo(toStdString(env, flag)));
-  });
+  return getStringOf(env, pointer, &Solver::getInfo, flag);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Solver_getStatistics(JNIEnv* env,

@@ -36,6 +36,27 @@ RoundingMode checkedRoundingMode(jint rm)
   return static_cast<RoundingMode>(rm);
 }
 
+/** The head of a term: a kind as an int, or an operator's handle. */
+Kind termHead(jint kind)
+{
+  return static_cast<Kind>(kind);
+}
+
+const Op& termHead(jlong op)
+{
+  return deref<Op>(op);
+}
+
+/** mkTerm of a head and the handles of the children. */
+template <class Head, class... Children>
+jlong mkTermNative(JNIEnv* env, jlong pointer, Head head, Children... children)
+{
+  return run(env, [&] {
+    return newHandle(deref<TermManager>(pointer).mkTerm(
+        termHead(head), {deref<Term>(children)...}));
+  });
+}
+
 }  // namespace
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JI(JNIEnv* env,
@@ -43,28 +64,19 @@ JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JI(JNIEnv* env,
                                                           jlong pointer,
                                                           jint kind)
 {
-  return run(env, [&] {
-    return newHandle(
-        deref<TermManager>(pointer).mkTerm(static_cast<Kind>(kind)));
-  });
+  return mkTermNative(env, pointer, kind);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JIJ(
     JNIEnv* env, jobject, jlong pointer, jint kind, jlong child1)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(static_cast<Kind>(kind),
-                                                        {deref<Term>(child1)}));
-  });
+  return mkTermNative(env, pointer, kind, child1);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JIJJ(
     JNIEnv* env, jobject, jlong pointer, jint kind, jlong child1, jlong child2)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(
-        static_cast<Kind>(kind), {deref<Term>(child1), deref<Term>(child2)}));
-  });
+  return mkTermNative(env, pointer, kind, child1, child2);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JIJJJ(JNIEnv* env,
@@ -75,11 +87,7 @@ JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JIJJJ(JNIEnv* env,
                                                              jlong child2,
                                                              jlong child3)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(
-        static_cast<Kind>(kind),
-        {deref<Term>(child1), deref<Term>(child2), deref<Term>(child3)}));
-  });
+  return mkTermNative(env, pointer, kind, child1, child2, child3);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JI_3J(
@@ -96,27 +104,19 @@ JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJ(JNIEnv* env,
                                                           jlong pointer,
                                                           jlong op)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(deref<Op>(op)));
-  });
+  return mkTermNative(env, pointer, op);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJJ(
     JNIEnv* env, jobject, jlong pointer, jlong op, jlong child1)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(deref<Op>(op),
-                                                        {deref<Term>(child1)}));
-  });
+  return mkTermNative(env, pointer, op, child1);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJJJ(
     JNIEnv* env, jobject, jlong pointer, jlong op, jlong child1, jlong child2)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(
-        deref<Op>(op), {deref<Term>(child1), deref<Term>(child2)}));
-  });
+  return mkTermNative(env, pointer, op, child1, child2);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJJJJ(JNIEnv* env,
@@ -127,11 +127,7 @@ JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJJJJ(JNIEnv* env,
                                                              jlong child2,
                                                              jlong child3)
 {
-  return run(env, [&] {
-    return newHandle(deref<TermManager>(pointer).mkTerm(
-        deref<Op>(op),
-        {deref<Term>(child1), deref<Term>(child2), deref<Term>(child3)}));
-  });
+  return mkTermNative(env, pointer, op, child1, child2, child3);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_TermManager_mkTerm__JJ_3J(

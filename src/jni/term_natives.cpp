@@ -13,6 +13,21 @@
 using namespace tovra;
 using namespace tovra::jni;
 
+namespace {
+
+/** The term of a binary connective of the term and another. */
+jlong connectiveNative(JNIEnv* env,
+                       jlong pointer,
+                       Term (Term::*connective)(const Term&) const,
+                       jlong other)
+{
+  return run(env, [&] {
+    return newHandle((deref<Term>(pointer).*connective)(deref<Term>(other)));
+  });
+}
+
+}  // namespace
+
 JNIEXPORT jlong JNICALL Java_pexal_Term_getNullTerm(JNIEnv* env, jclass)
 {
   return getNullNative<Term>(env);
@@ -195,9 +210,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Term_andTerm(JNIEnv* env,
                                                 jlong pointer,
                                                 jlong other)
 {
-  return run(env, [&] {
-    return newHandle(deref<Term>(pointer).andTerm(deref<Term>(other)));
-  });
+  return connectiveNative(env, pointer, &Term::andTerm, other);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Term_orTerm(JNIEnv* env,
@@ -205,9 +218,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Term_orTerm(JNIEnv* env,
                                                jlong pointer,
                                                jlong other)
 {
-  return run(env, [&] {
-    return newHandle(deref<Term>(pointer).orTerm(deref<Term>(other)));
-  });
+  return connectiveNative(env, pointer, &Term::orTerm, other);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Term_xorTerm(JNIEnv* env,
@@ -215,9 +226,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Term_xorTerm(JNIEnv* env,
                                                 jlong pointer,
                                                 jlong other)
 {
-  return run(env, [&] {
-    return newHandle(deref<Term>(pointer).xorTerm(deref<Term>(other)));
-  });
+  return connectiveNative(env, pointer, &Term::xorTerm, other);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Term_eqTerm(JNIEnv* env,
@@ -225,9 +234,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Term_eqTerm(JNIEnv* env,
                                                jlong pointer,
                                                jlong other)
 {
-  return run(env, [&] {
-    return newHandle(deref<Term>(pointer).eqTerm(deref<Term>(other)));
-  });
+  return connectiveNative(env, pointer, &Term::eqTerm, other);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Term_impTerm(JNIEnv* env,
@@ -235,9 +242,7 @@ JNIEXPORT jlong JNICALL Java_pexal_Term_impTerm(JNIEnv* env,
                                                 jlong pointer,
                                                 jlong other)
 {
-  return run(env, [&] {
-    return newHandle(deref<Term>(pointer).impTerm(deref<Term>(other)));
-  });
+  return connectiveNative(env, pointer, &Term::impTerm, other);
 }
 
 JNIEXPORT jlong JNICALL Java_pexal_Term_iteTerm(

@@ -74,6 +74,32 @@ class TermManagerTest
   }
 
   @Test
+  void termsOfAKindOrOperatorAtEveryArity()
+  {
+    Sort bool = d_tm.getBooleanSort();
+    Term a = d_tm.mkConst(bool, "a");
+    Term b = d_tm.mkConst(bool, "b");
+    Term c = d_tm.mkConst(bool, "c");
+    Op and = d_tm.mkOp(Kind.AND);
+    // Without children, both forms refuse AND alike.
+    String noChildren =
+        assertThrows(TOVRAApiException.class, () -> d_tm.mkTerm(Kind.AND)).getMessage();
+    assertEquals(noChildren,
+        assertThrows(TOVRAApiException.class, () -> d_tm.mkTerm(and)).getMessage());
+    assertEquals(d_tm.mkTerm(Kind.NOT, a), d_tm.mkTerm(d_tm.mkOp(Kind.NOT), a));
+    Term abc = d_tm.mkTerm(Kind.AND, a, b, c);
+    assertEquals(3, abc.getNumChildren());
+    assertEquals(c, abc.getChild(2));
+    assertEquals(abc, d_tm.mkTerm(and, a, b, c));
+    assertEquals(abc, d_tm.mkTerm(and, new Term[] {a, b, c}));
+    Term freed = d_tm.mkConst(bool, "d");
+    freed.close();
+    TOVRAApiException e = assertThrows(TOVRAApiException.class,
+        () -> d_tm.mkTerm(and, a, b, freed));
+    assertEquals("invalid null handle: the object was freed or never made", e.getMessage());
+  }
+
+  @Test
   void values()
   {
     assertEquals(d_tm.mkTrue(), d_tm.mkBoolean(true));

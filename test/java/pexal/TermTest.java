@@ -41,6 +41,22 @@ class TermTest
   }
 
   @Test
+  void equalityAcrossClasses()
+  {
+    Term x = d_tm.mkConst(d_bool, "x");
+    assertFalse(x.equals(null));
+    assertFalse(x.equals(d_bool));
+    assertFalse(d_bool.equals(x));
+    // A caller's subclass still compares as a term.
+    try (Term nul = new Term(); Term sub = new Term() {})
+    {
+      assertEquals(nul, sub);
+      assertEquals(sub, nul);
+      assertNotEquals(sub, x);
+    }
+  }
+
+  @Test
   void children()
   {
     Term x = d_tm.mkConst(d_bool, "x");
@@ -76,6 +92,12 @@ class TermTest
     Term p = d_tm.mkConst(d_tm.getBooleanSort(), "p");
     Term q = d_tm.mkConst(d_tm.getBooleanSort(), "q");
     assertEquals(Kind.AND, p.andTerm(q).getKind());
+    assertEquals(Kind.OR, p.orTerm(q).getKind());
+    assertEquals(Kind.XOR, p.xorTerm(q).getKind());
+    assertEquals(Kind.EQUAL, p.eqTerm(q).getKind());
+    Term pq = p.impTerm(q);
+    assertEquals(Kind.IMPLIES, pq.getKind());
+    assertEquals(q, pq.getChild(1));
     assertEquals(Kind.NOT, p.notTerm().getKind());
     assertEquals(Kind.ITE, p.iteTerm(q, p).getKind());
     Term u = d_tm.mkConst(d_tm.mkUninterpretedSort("U"), "u");

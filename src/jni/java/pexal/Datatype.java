@@ -1,7 +1,7 @@
 package pexal;
 
 /** A resolved datatype: a handle of a native tovra::Datatype. */
-public class Datatype extends AbstractPointer
+public class Datatype extends AbstractEquatablePointer
 {
   private final TermManager d_tm;
 
@@ -15,28 +15,10 @@ public class Datatype extends AbstractPointer
   protected native void deletePointer(long pointer);
 
   @Override
-  public boolean equals(Object o)
-  {
-    if (this == o)
-    {
-      return true;
-    }
-    if (!(o instanceof Datatype))
-    {
-      return false;
-    }
-    return equals(pointer, ((Datatype) o).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()

@@ -1,7 +1,7 @@
 package pexal;
 
 /** A datatype constructor under construction. */
-public class DatatypeConstructorDecl extends AbstractPointer
+public class DatatypeConstructorDecl extends AbstractEquatablePointer
 {
   private final TermManager d_tm;
 
@@ -15,28 +15,10 @@ public class DatatypeConstructorDecl extends AbstractPointer
   protected native void deletePointer(long pointer);
 
   @Override
-  public boolean equals(Object o)
-  {
-    if (this == o)
-    {
-      return true;
-    }
-    if (!(o instanceof DatatypeConstructorDecl))
-    {
-      return false;
-    }
-    return equals(pointer, ((DatatypeConstructorDecl) o).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()

@@ -1,7 +1,7 @@
 package pexal;
 
 /** A syntax-guided synthesis grammar. */
-public class Grammar extends AbstractPointer
+public class Grammar extends AbstractEquatablePointer
 {
   private final TermManager d_tm;
 
@@ -28,28 +28,10 @@ public class Grammar extends AbstractPointer
   protected native void deletePointer(long pointer);
 
   @Override
-  public boolean equals(Object o)
-  {
-    if (this == o)
-    {
-      return true;
-    }
-    if (!(o instanceof Grammar))
-    {
-      return false;
-    }
-    return equals(pointer, ((Grammar) o).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()

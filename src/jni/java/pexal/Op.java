@@ -1,7 +1,7 @@
 package pexal;
 
 /** An operator: a kind with optional indices. */
-public class Op extends AbstractPointer
+public class Op extends AbstractEquatablePointer
 {
   private final TermManager d_tm;
 
@@ -23,28 +23,10 @@ public class Op extends AbstractPointer
   protected native void deletePointer(long pointer);
 
   @Override
-  public boolean equals(Object o)
-  {
-    if (this == o)
-    {
-      return true;
-    }
-    if (!(o instanceof Op))
-    {
-      return false;
-    }
-    return equals(pointer, ((Op) o).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()

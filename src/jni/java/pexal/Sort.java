@@ -1,7 +1,7 @@
 package pexal;
 
 /** A sort: a handle of a native tovra::Sort. */
-public class Sort extends AbstractPointer implements Comparable<Sort>
+public class Sort extends AbstractEquatablePointer implements Comparable<Sort>
 {
   private final TermManager d_tm;
 
@@ -28,20 +28,7 @@ public class Sort extends AbstractPointer implements Comparable<Sort>
   }
 
   @Override
-  public boolean equals(Object s)
-  {
-    if (this == s)
-    {
-      return true;
-    }
-    if (!(s instanceof Sort))
-    {
-      return false;
-    }
-    return equals(pointer, ((Sort) s).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
   public int compareTo(Sort s)
@@ -52,12 +39,7 @@ public class Sort extends AbstractPointer implements Comparable<Sort>
   private native int compareTo(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()

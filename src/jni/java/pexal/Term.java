@@ -5,7 +5,7 @@ import java.util.Iterator;
 import java.util.NoSuchElementException;
 
 /** A term: a handle of a native tovra::Term. */
-public class Term extends AbstractPointer implements Comparable<Term>, Iterable<Term>
+public class Term extends AbstractEquatablePointer implements Comparable<Term>, Iterable<Term>
 {
   private final TermManager d_tm;
 
@@ -38,20 +38,7 @@ public class Term extends AbstractPointer implements Comparable<Term>, Iterable<
   }
 
   @Override
-  public boolean equals(Object t)
-  {
-    if (this == t)
-    {
-      return true;
-    }
-    if (!(t instanceof Term))
-    {
-      return false;
-    }
-    return equals(pointer, ((Term) t).getPointer());
-  }
-
-  private native boolean equals(long pointer1, long pointer2);
+  protected native boolean equals(long pointer1, long pointer2);
 
   @Override
   public int compareTo(Term t)
@@ -62,12 +49,7 @@ public class Term extends AbstractPointer implements Comparable<Term>, Iterable<
   private native int compareTo(long pointer1, long pointer2);
 
   @Override
-  public int hashCode()
-  {
-    return hashCode(pointer);
-  }
-
-  private native int hashCode(long pointer);
+  protected native int hashCode(long pointer);
 
   @Override
   public String toString()
