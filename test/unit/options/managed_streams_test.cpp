@@ -9,6 +9,7 @@
 #include <string>
 
 #include "options/option_exception.h"
+#include "../temp_path.h"
 
 namespace tovra::internal {
 namespace {
@@ -33,8 +34,7 @@ class ManagedStreams : public ::testing::Test
  protected:
   void SetUp() override
   {
-    d_path = ::testing::TempDir() + "managed_streams_"
-             + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    d_path = tovra::internal::test::uniqueTempPath("managed_streams");
     std::remove(d_path.c_str());
   }
   void TearDown() override { std::remove(d_path.c_str()); }

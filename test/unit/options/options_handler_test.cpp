@@ -14,6 +14,7 @@
 #include "options/options.h"
 #include "options/options_public.h"
 #include "util/output.h"
+#include "../temp_path.h"
 
 namespace tovra::internal::options {
 namespace {
@@ -52,8 +53,7 @@ class Handlers : public ::testing::Test
  protected:
   void SetUp() override
   {
-    d_path = ::testing::TempDir() + "handlers_"
-             + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    d_path = tovra::internal::test::uniqueTempPath("handlers");
     std::remove(d_path.c_str());
   }
   void TearDown() override

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "options/options_public.h"
+#include "../temp_path.h"
 
 namespace tovra::internal {
 namespace {
@@ -68,7 +69,7 @@ TEST(OptionsRecord, CopyValuesCarriesValuesAndFlags)
 
 TEST(OptionsRecord, CopiesShareTheOutputStream)
 {
-  std::string path = ::testing::TempDir() + "options_record_out";
+  std::string path = tovra::internal::test::uniqueTempPath("options_record_out");
   auto child = std::make_unique<Options>();
   {
     Options parent;

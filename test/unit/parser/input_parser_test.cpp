@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "parser_fixture.h"
+#include "../temp_path.h"
 
 namespace tovra::parser::test {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(InputParserTest, FileInput)
                                       "/nonexistent/file.smt2"),
                ParserException);
   EXPECT_TRUE(d_parser->nextCommand().isNull());
-  std::string path = ::testing::TempDir() + "input_parser_test.smt2";
+  std::string path = tovra::internal::test::uniqueTempPath("input_parser") + ".smt2";
   {
     std::ofstream f(path);
     f << "(set-logic QF_UF)\n(declare-const p Bool)\n(assert p)\n";

@@ -14,6 +14,7 @@
 #include "cnf_utils.h"
 #include "options/options_public.h"
 #include "sat_test_fixture.h"
+#include "../temp_path.h"
 
 namespace tovra::internal::test {
 namespace {
@@ -52,7 +53,7 @@ class MinisatTest : public SatTestFixture
   /** Sends the regular output to a file read back by outputText. */
   void redirectOutput()
   {
-    d_outPath = ::testing::TempDir() + "minisat_test_out.txt";
+    d_outPath = tovra::internal::test::uniqueTempPath("minisat_out");
     options::set(d_opts, "out", d_outPath);
   }
   std::string outputText()
