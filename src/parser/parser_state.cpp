@@ -320,7 +320,7 @@ Sort ParserState::mkSort(const std::string& name)
 Sort ParserState::mkSortConstructor(const std::string& name, size_t arity)
 {
   Sort type = d_tm->mkUninterpretedSortConstructorSort(arity, name);
-  defineType(name, std::vector<Sort>(arity), type);
+  defineType(name, type);
   return type;
 }
 
@@ -344,7 +344,7 @@ Sort ParserState::mkUnresolvedTypeConstructor(const std::string& name,
                                               size_t arity)
 {
   Sort unresolved = d_tm->mkUnresolvedDatatypeSort(name, arity);
-  defineType(name, std::vector<Sort>(arity), unresolved);
+  defineType(name, unresolved);
   return unresolved;
 }
 

@@ -83,9 +83,10 @@ class SymbolTable::Implementation
     {
       return d_nullSort;
     }
-    if (!it->second.first.empty())
+    size_t arity = arityOf(it->second);
+    if (arity != 0)
     {
-      throw Exception(arityMessage(name, it->second.first.size(), 0));
+      throw Exception(arityMessage(name, arity, 0));
     }
     return it->second.second;
   }
@@ -100,11 +101,12 @@ class SymbolTable::Implementation
     }
     const std::vector<Sort>& bound = it->second.first;
     const Sort& s = it->second.second;
-    if (bound.size() != params.size())
+    size_t arity = arityOf(it->second);
+    if (arity != params.size())
     {
-      throw Exception(arityMessage(name, bound.size(), params.size()));
+      throw Exception(arityMessage(name, arity, params.size()));
     }
-    if (bound.empty())
+    if (arity == 0)
     {
       return s;
     }
@@ -118,7 +120,7 @@ class SymbolTable::Implementation
   size_t lookupArity(const std::string& name) const
   {
     auto it = d_sortBindings.find(name);
-    return it == d_sortBindings.end() ? 0 : it->second.first.size();
+    return it == d_sortBindings.end() ? 0 : arityOf(it->second);
   }
 
   void popScope()
@@ -149,6 +151,21 @@ class SymbolTable::Implementation
   OverloadedTypeTrie d_overloads;
 
  private:
+  /**
+   * The parameters bound with the name, or for a sort constructor bound
+   * without them its own arity: an arity is never spelled out as that many
+   * placeholder parameters, it may be as large as a numeral.
+   */
+  static size_t arityOf(const std::pair<std::vector<Sort>, Sort>& binding)
+  {
+    const Sort& s = binding.second;
+    if (binding.first.empty() && s.isUninterpretedSortConstructor())
+    {
+      return s.getUninterpretedSortConstructorArity();
+    }
+    return binding.first.size();
+  }
+
   static std::string arityMessage(const std::string& name,
                                   size_t params,
                                   size_t args)

@@ -92,8 +92,8 @@ void DeclareSortCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] {
     Sort sort = solver->declareSort(
         d_symbol, static_cast<uint32_t>(d_arity), sm->getFreshDeclarations());
-    // The null parameters give the name its arity.
-    if (!sm->bindType(d_symbol, std::vector<Sort>(d_arity), sort, true))
+    // A sort constructor carries its arity itself.
+    if (!sm->bindType(d_symbol, sort, true))
     {
       setStatus(new CommandFailure(sortBindingFailure(d_symbol)));
       return false;

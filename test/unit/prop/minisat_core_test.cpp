@@ -143,6 +143,32 @@ TEST_F(MinisatCoreTest, PopPurgesRemovedVariablesFromTheOrderHeap)
   EXPECT_EQ(s.modelValue(b), l_True);
 }
 
+TEST_F(MinisatCoreTest, ZeroRestartBaseStillSearches)
+{
+  // Every search gets a conflict limit of 0 from this base.
+  SimpSolver& s = solver();
+  s.restartFirst = 0;
+  // Three pigeons, two holes: refuted only through conflicts.
+  Var p[3][2];
+  for (auto& pigeon : p)
+  {
+    pigeon[0] = s.newVar();
+    pigeon[1] = s.newVar();
+    ASSERT_TRUE(add({mkLit(pigeon[0]), mkLit(pigeon[1])}));
+  }
+  for (int hole = 0; hole < 2; hole++)
+  {
+    for (int i = 0; i < 3; i++)
+    {
+      for (int j = i + 1; j < 3; j++)
+      {
+        ASSERT_TRUE(add({mkLit(p[i][hole], true), mkLit(p[j][hole], true)}));
+      }
+    }
+  }
+  EXPECT_EQ(s.solve_(false), l_False);
+}
+
 TEST_F(MinisatCoreTest, PopRestoresLevelsAndPropagationHead)
 {
   SimpSolver& s = solver();

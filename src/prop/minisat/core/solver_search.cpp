@@ -92,6 +92,12 @@ lbool Solver::solve_()
         = limit <= static_cast<double>(std::numeric_limits<int32_t>::max())
               ? static_cast<int32_t>(limit)
               : -1;
+    // A limit of 0 (restart base 0) restarts before the first decision:
+    // searching with it again and again would never end.
+    if (nofConflicts == 0)
+    {
+      nofConflicts = 1;
+    }
     status = search(nofConflicts);
     if (!withinBudget() || status != l_Undef) break;
   }

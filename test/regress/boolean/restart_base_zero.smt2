@@ -1,0 +1,26 @@
+; A restart base of 0 (also as the lowest 32 bits of a larger value) must
+; not make every search restart before its first decision.
+; EXPECT: unsat
+; EXPECT: sat
+(set-option :restart-int-base 0)
+(set-logic QF_UF)
+(declare-const a1 Bool)
+(declare-const a2 Bool)
+(declare-const b1 Bool)
+(declare-const b2 Bool)
+(declare-const c1 Bool)
+(declare-const c2 Bool)
+(assert (and (or a1 a2) (or b1 b2) (or c1 c2)))
+(assert (not (or (and a1 b1) (and a1 c1) (and b1 c1))))
+(assert (not (or (and a2 b2) (and a2 c2) (and b2 c2))))
+(check-sat)
+(reset)
+(set-option :restart-int-base 4294967296)
+(set-logic QF_UF)
+(declare-const p Bool)
+(declare-const q Bool)
+(declare-const r Bool)
+(assert (xor p q))
+(assert (or (not p) r))
+(assert (or (not q) (not r)))
+(check-sat)
