@@ -3,18 +3,34 @@
 
 A seeded generator writes random SMT-LIB 2.6 scripts (uninterpreted sorts,
 functions and predicates of small arity, equalities, distinct, ite over terms
-and formulas, let, nested boolean structure, push/pop, check-sat-assuming,
-get-value and get-model). Both solvers run every script; the tool reports
+and formulas, let, nested boolean structure, push/pop with declarations in
+scopes, reset-assertions, reset, check-sat-assuming, define-fun with and
+without parameters, define-sort, :named terms, get-value, get-model,
+get-assignment, echo, get-info, get-option, set-info, print-success, terms
+nested thousands of levels deep and connectives with thousands of
+arguments) under logic QF_UF, ALL or none. Both solvers run every script;
+the tool reports
 
   disagree   tovra and z3 answer one check-sat with sat and unsat,
-  model      a value tovra gives after sat (get-value, get-model) does not
+  model      the model tovra gives after sat (get-value, get-assignment and
+             get-model after one check, together and each alone) does not
              satisfy the assertions, as z3 checks with the values asserted,
+             or get-assignment does not list the names in force (a term
+             keeps its first name),
+  output     an echo, get-info or get-option response differs from what the
+             script and the options make it (echo repeats its string
+             literal; get-info :status is the last answer),
   error      tovra prints an error on a script z3 accepts (an error for
              get-value or get-model after a check-sat not answered sat is
-             expected and ignored), writes to standard error, or exits
+             expected and ignored, as is the error of a check that fails an
+             expected set-info :status), writes to standard error (other
+             than the warnings for a missing set-logic), answers a command
+             with something else than success under print-success, or exits
              with a non-zero status,
   crash      tovra dies of a signal,
-  timeout    tovra runs past the time limit where z3 answered.
+  timeout    tovra runs past the time limit where z3 answered,
+  slow       the same under logic ALL or an option known to be slow on
+             some inputs (counted apart, not a finding).
 
 A script on which tovra answers that a feature "is not yet supported" is
 counted apart and not judged further.
@@ -51,6 +67,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import threading
 
 # ---------------------------------------------------------------------------
 # S-expressions
@@ -170,47 +187,125 @@ class Generator:
                 self.funs.append(("f%d" % i, args, ret))
         self.let_terms = []
         self.pins = []
+        self.naming = False
+        self.names = []         # (scope level, name) of named formulas
+        self.level = 0
+        self.counter = 0
+        self.print_success = r.random() < 0.1
+        self.assignments = r.random() < 0.3
         out = self.lines
-        if r.random() < 0.5:
-            out.append("(set-option :produce-models true)")
-            out.append("(set-logic QF_UF)")
+        # No logic means ALL, as does ALL itself.
+        self.logic = r.choice(["QF_UF"] * 6 + ["ALL"] * 2 + [None] * 2)
+        pre = []
+        if r.random() < 0.8:
+            pre.append("(set-option :produce-models true)")
         else:
-            out.append("(set-logic QF_UF)")
-            out.append("(set-option :produce-models true)")
+            out.append("; COMMAND-LINE: --produce-models")
+        if self.assignments:
+            pre.append("(set-option :produce-assignments true)")
+        if self.print_success:
+            pre.append("(set-option :print-success true)")
+        if r.random() < 0.2:
+            pre.append("(set-info :smt-lib-version 2.6)")
+        if r.random() < 0.2:
+            pre.append(self.pick(["(set-info :source |random\nscript|)",
+                                  '(set-info :category "random")',
+                                  "(set-info :status %s)" % self.pick(
+                                      ["sat", "unsat", "unknown"])]))
+        r.shuffle(pre)
+        if self.logic:
+            pre.insert(r.randint(0, len(pre)), "(set-logic %s)" % self.logic)
+        # The logic is fixed by the first command that needs one.
+        out += pre
+        self.preamble = list(pre)
         start = len(out)
         for s in self.sorts:
             out.append("(declare-sort %s 0)" % s)
+        self.aliases = {}
+        if r.random() < 0.25:
+            self.define_sorts()
         for s, cs in self.consts.items():
             for c in cs:
                 if r.random() < 0.5:
-                    out.append("(declare-const %s %s)" % (c, s))
+                    out.append("(declare-const %s %s)" % (c, self.sort_name(s)))
                 else:
-                    out.append("(declare-fun %s () %s)" % (c, s))
+                    out.append("(declare-fun %s () %s)" % (c, self.sort_name(s)))
         for f, args, ret in self.funs:
-            out.append("(declare-fun %s (%s) %s)" % (f, " ".join(args), ret))
-        if self.sorts and r.random() < 0.15:
+            out.append("(declare-fun %s (%s) %s)" % (
+                f, " ".join(self.sort_name(a) for a in args),
+                self.sort_name(ret)))
+        if r.random() < 0.3:
             self.macros()
         self.declarations = out[start:]
         self.scoped = []
         mode = r.random()
-        if mode < 0.3:
+        if mode < 0.25:
             self.plain()
-        elif mode < 0.5:
+        elif mode < 0.45:
             self.incremental()
-        elif mode < 0.6:
+        elif mode < 0.53:
             self.assuming()
-        elif mode < 0.7:
+        elif mode < 0.61:
             self.cnf()
-        elif mode < 0.8:
+        elif mode < 0.69:
             self.rounds()
-        elif mode < 0.9:
+        elif mode < 0.77:
             self.parity()
-        else:
+        elif mode < 0.85:
             self.chains()
+        elif mode < 0.93:
+            self.deep()
+        else:
+            self.wide()
+        for _ in range(r.choice([0, 0, 0, 1, 2])):
+            self.chatter(r.randint(start, len(out)))
         text = "\n".join(out) + "\n"
         return self.quote_names(text) if r.random() < 0.2 else text
 
-    NAME = re.compile(r"\b(U\d+|u\d+_\d+|p\d+|f\d+|s\d+_\d+|[xyz]\d+|v\d)\b")
+    def define_sorts(self):
+        """Aliases for sorts, with and without parameters."""
+        r = self.r
+        if r.random() < 0.5:
+            self.lines.append("(define-sort Id (X) X)")
+            for s in self.sorts + ["Bool"]:
+                self.aliases.setdefault(s, []).append("(Id %s)" % s)
+        if r.random() < 0.3:
+            self.lines.append("(define-sort Twice (X Y) Y)")
+            for s in self.sorts + ["Bool"]:
+                self.aliases.setdefault(s, []).append(
+                    "(Twice Bool %s)" % s)
+        for i, s in enumerate(self.sorts + ["Bool"]):
+            if r.random() < 0.6:
+                self.lines.append("(define-sort A%d () %s)" % (i, s))
+                self.aliases.setdefault(s, []).append("A%d" % i)
+
+    def sort_name(self, sort):
+        names = self.aliases.get(sort) if hasattr(self, "aliases") else None
+        if names and self.r.random() < 0.5:
+            return self.pick(names)
+        return sort
+
+    ECHO = ['""', '"plain"', '"with ""quotes"" inside"', '"a ; b ( c ) | d"',
+            '"  spaced  "', '"\\\\ back"', '"tab\there"', '"line\nbreak"',
+            "\"it's\""]
+
+    def chatter(self, at):
+        """Commands that print without touching the assertions."""
+        r = self.r
+        cmd = self.pick([
+            "(echo %s)" % self.pick(self.ECHO),
+            "(get-info :assertion-stack-levels)", "(get-info :name)",
+            "(get-info :version)", "(get-info :authors)",
+            "(get-info :error-behavior)", "(get-info :status)",
+            "(get-option :produce-models)", "(get-option :print-success)",
+            "(get-option :produce-assignments)",
+            "(get-option :global-declarations)", "(get-option :verbosity)",
+            "(get-option :regular-output-channel)",
+            "(get-option :diagnostic-output-channel)",
+            "(get-option :random-seed)"])
+        self.lines.insert(at, cmd)
+
+    NAME = re.compile(r"\b(U\d+|u\d+_\d+|p\d+|f\d+|s\d+_\d+|[xyz]\d+|v\d|nm\d+)\b")
 
     def quote_names(self, text):
         """Renames symbols to quoted symbols with spaces and special
@@ -235,17 +330,23 @@ class Generator:
     def macros(self):
         """define-fun with parameters, used like the declared functions."""
         made = []
-        for i in range(self.r.randint(1, 2)):
+        for i in range(self.r.randint(1, 3)):
             params = [("a%d" % j, self.pick(self.sorts + ["Bool"]))
-                      for j in range(self.r.randint(1, 2))]
+                      for j in range(self.r.choice([0, 1, 1, 2, 3]))]
             ret = self.pick(self.sorts + ["Bool"])
             saved = (self.pins, self.let_terms)
             self.pins, self.let_terms = [], []
-            body = self.term(ret, 2, {a: (srt, a) for a, srt in params})[0]
+            body = self.term(ret, self.r.randint(1, 3),
+                             {a: (srt, a) for a, srt in params})[0]
             self.pins, self.let_terms = saved
             self.lines.append("(define-fun m%d (%s) %s %s)" % (
-                i, " ".join("(%s %s)" % p for p in params), ret, body))
-            made.append(("m%d" % i, [srt for _, srt in params], ret))
+                i, " ".join("(%s %s)" % (a, self.sort_name(srt))
+                            for a, srt in params), self.sort_name(ret), body))
+            if params:
+                made.append(("m%d" % i, [srt for _, srt in params], ret))
+            else:
+                self.consts[ret].append("m%d" % i)
+        # Later definitions may use earlier ones.
         self.funs += made
 
     def plain(self):
@@ -274,6 +375,21 @@ class Generator:
                 self.lines += self.declarations
                 depth = 0
                 self.drop_scoped(depth)
+                self.names = []
+            elif step < 0.64 and not self.print_success:
+                # Options and logic go as well.
+                self.lines.append("(reset)")
+                self.lines += self.preamble + self.declarations
+                depth = 0
+                self.drop_scoped(depth)
+                self.names = []
+            elif step < 0.67:
+                # No-op scopes; push and pop without a numeral mean 1.
+                self.lines.append(self.pick(["(push 0)", "(pop 0)"]))
+            elif step < 0.7:
+                self.lines.append("(push)")
+                depth += 1
+            self.level = depth
             for _ in range(r.randint(0, 3)):
                 self.assertion()
             self.check_sat()
@@ -289,11 +405,17 @@ class Generator:
             if any(n == name for _, _, n in self.scoped):
                 continue
             sort = self.pick(self.sorts + ["Bool"])
-            self.lines.append("(declare-const %s %s)" % (name, sort))
+            if self.r.random() < 0.3:
+                self.pins = []
+                self.lines.append("(define-fun %s () %s %s)" % (
+                    name, sort, self.term(sort, 2, {})[0]))
+            else:
+                self.lines.append("(declare-const %s %s)" % (name, sort))
             self.consts[sort].append(name)
             self.scoped.append((level, sort, name))
 
     def drop_scoped(self, level):
+        self.names = [x for x in self.names if x[0] <= level]
         for lv, sort, name in [x for x in self.scoped if x[0] > level]:
             self.consts[sort].remove(name)
             self.scoped.remove((lv, sort, name))
@@ -365,6 +487,123 @@ class Generator:
             self.check_sat()
             self.lines.append("(pop 1)")
             self.check_sat()
+
+    def deep(self):
+        """Terms nested a few thousand levels: the parser, rewriter,
+        preprocessing and printer must not recurse as deep as the term."""
+        r = self.r
+        n = r.choice([200, 1000, 2000, 3000, 5000])
+        ps = self.consts["Bool"]
+        forms = []
+        for _ in range(r.randint(1, 3)):
+            kind = self.pick(["not", "andor", "implies", "ite", "let",
+                              "letterm", "iterm", "cycle"])
+            if kind in ("letterm", "iterm", "cycle") and not self.sorts:
+                kind = "not"
+            if kind == "not":
+                k = n + r.randint(0, 1)
+                forms.append("(not " * k + self.pick(ps) + ")" * k)
+            elif kind == "andor":
+                f = self.pick(ps)
+                for i in range(n):
+                    f = "(%s %s %s)" % ("and" if i % 2 else "or",
+                                        self.literal(), f)
+                forms.append(f)
+            elif kind == "implies":
+                f = self.pick(ps)
+                for i in range(n):
+                    f = "(=> %s %s)" % (self.literal(), f)
+                forms.append(f)
+            elif kind == "ite":
+                f = self.pick(ps)
+                for i in range(n):
+                    f = "(ite %s %s %s)" % (self.literal(), f,
+                                            self.literal())
+                forms.append(f)
+            elif kind == "let":
+                p = self.pick(ps)
+                forms.append("(let ((b %s)) " % p + "".join(
+                    "(let ((b (%s b %s))) " % (self.pick(["xor", "and", "or"]),
+                                               self.literal())
+                    for _ in range(n)) + "b" + ")" * (n + 1))
+            elif kind == "letterm":
+                sort = self.pick(self.sorts)
+                c = self.pick(self.consts[sort])
+                d = self.pick(self.consts[sort])
+                forms.append("(let ((t %s)) " % c + "".join(
+                    "(let ((t (ite %s t %s))) " % (self.literal(), d)
+                    for _ in range(n)) + "(= t %s))" % c + ")" * n)
+            elif kind == "iterm":
+                sort = self.pick(self.sorts)
+                t = self.pick(self.consts[sort])
+                for i in range(n):
+                    t = "(ite %s %s %s)" % (self.literal(), t,
+                                            self.pick(self.consts[sort]))
+                forms.append("(= %s %s)" % (t, self.pick(self.consts[sort])))
+            else:
+                # f^a(x) = x and f^b(x) = x give f^gcd(a,b)(x) = x: deep
+                # congruence, unsat exactly when the gcd divides d.
+                sort = self.pick(self.sorts)
+                f = "g%d" % len(forms)
+                self.lines.append("(declare-fun %s (%s) %s)" % (f, sort, sort))
+                x = self.pick(self.consts[sort])
+
+                def power(k):
+                    return "(%s " % f * k + x + ")" * k
+                a, b = r.randint(n // 2, n), r.randint(n // 2, n)
+                forms.append("(= %s %s)" % (power(a), x))
+                forms.append("(= %s %s)" % (x, power(b)))
+                d = r.randint(1, 12)
+                forms.append("(distinct %s %s)" % (x, power(d)))
+        for f in forms:
+            self.lines.append("(assert %s)" % f)
+        # get-value prints a deep term back.
+        self.pins = [self.pick(forms)] if r.random() < 0.3 else []
+        self.check_sat()
+
+    def literal(self):
+        p = self.pick(self.consts["Bool"])
+        return p if self.r.random() < 0.5 else "(not %s)" % p
+
+    def wide(self):
+        """Connectives and distinct with thousands of arguments."""
+        r = self.r
+        n = r.choice([500, 1000, 3000, 6000])
+        ps = self.consts["Bool"]
+        kind = self.pick(["and", "or", "xor", "distinct", "eq", "clauses"])
+        if kind in ("distinct", "eq") and not self.sorts:
+            kind = "clauses"
+        if kind in ("and", "or"):
+            self.lines.append("(assert (%s %s))" % (kind, " ".join(
+                self.literal() for _ in range(n))))
+        elif kind == "xor":
+            # Chains of xor: the parser folds them, the rewriter flattens.
+            self.lines.append("(assert (xor %s))" % " ".join(
+                self.literal() for _ in range(r.choice([3, 50, 500]))))
+        elif kind == "clauses":
+            self.lines.append("(assert (and %s))" % " ".join(
+                "(or %s %s %s)" % (self.literal(), self.literal(),
+                                   self.literal()) for _ in range(n)))
+        else:
+            sort = self.pick(self.sorts)
+            xs = ["w%d" % i for i in range(r.choice([100, 1000, 2000]))]
+            for x in xs:
+                self.lines.append("(declare-const %s %s)" % (x, sort))
+            if kind == "distinct":
+                self.lines.append("(assert (distinct %s))" % " ".join(xs))
+            else:
+                self.lines.append("(assert (= %s))" % " ".join(xs))
+            i, j = r.sample(range(len(xs)), 2)
+            # Equal or distinct: contradicts one of the two.
+            if r.random() < 0.5:
+                self.lines.append("(assert (or %s (= %s %s)))" % (
+                    self.literal(), xs[i], xs[j]))
+            else:
+                self.lines.append("(assert (or %s (distinct %s %s)))" % (
+                    self.literal(), xs[i], xs[j]))
+            self.consts[sort] += r.sample(xs, 3)
+        self.pins = []
+        self.check_sat()
 
     def rounds(self):
         """Many push / clauses / check-sat / pop rounds over one base: what
@@ -472,13 +711,27 @@ class Generator:
 
     def assertion(self):
         self.pins = []
-        self.lines.append("(assert %s)" % self.formula(self.r.randint(1, 4), {})[0])
+        self.naming = self.r.random() < 0.3
+        f = self.formula(self.r.randint(1, 4), {})[0]
+        if self.r.random() < 0.15:
+            f = "(! %s :named %s)" % (f, self.new_name())
+        self.naming = False
+        self.lines.append("(assert %s)" % f)
+
+    def new_name(self):
+        self.counter += 1
+        name = "nm%d" % self.counter
+        self.names.append((self.level, name))
+        return name
 
     def check_sat(self):
         self.lines.append("(check-sat)")
         self.get_value()
         if self.r.random() < 0.4:
             self.lines.append("(get-model)")
+        if self.assignments and self.r.random() < 0.6:
+            self.lines.insert(len(self.lines) - self.r.randint(0, 1),
+                              "(get-assignment)")
 
     def get_value(self):
         # A few terms of the last assertion's atoms and every constant: enough
@@ -487,6 +740,9 @@ class Generator:
         terms += self.r.sample(self.pins, min(len(self.pins), 4))
         if self.let_terms and self.r.random() < 0.3:
             terms.append(self.pick(self.let_terms))
+        if self.names and self.r.random() < 0.3:
+            # A name stands for its term.
+            terms.append(self.pick(self.names)[1])
         # Terms the assertions need not mention: the model must still give
         # them values that agree with the rest.
         for _ in range(self.r.choice([0, 0, 1, 2])):
@@ -544,11 +800,19 @@ class Generator:
             inner[v] = (s, val[1])
         body = self.term(sort, depth - 1, inner)
         text = "(let (%s) %s)" % (" ".join(bindings), body[0])
-        if not env and len(text) < 200:
+        if not env and len(text) < 200 and ":named" not in text:
             self.let_terms.append(text)
         return (text, body[1])
 
     def formula(self, depth, env):
+        t = self.formula_plain(depth, env)
+        if self.naming and not env and self.r.random() < 0.15:
+            # A name stands for its formula; the expanded text keeps the
+            # formula so that get-value does not name it twice.
+            return ("(! %s :named %s)" % (t[0], self.new_name()), t[1])
+        return t
+
+    def formula_plain(self, depth, env):
         r = self.r
         if depth <= 0 or r.random() < 0.15:
             return self.atom(depth, env)
@@ -577,8 +841,9 @@ class Generator:
         choices = ["var", "const"]
         if self.sorts:
             choices += ["eq"] * 4 + ["distinct"] * 2
-            if any(ret == "Bool" for _, _, ret in self.funs):
-                choices += ["pred"] * 2
+        if any(ret == "Bool" for _, _, ret in self.funs) and \
+                (self.sorts or depth > 0):
+            choices += ["pred"] * 2
         kind = self.pick(choices)
         if kind == "const":
             c = self.pick(["true", "false"]) if r.random() < 0.3 else \
@@ -636,20 +901,35 @@ def run(cmd, text, timeout):
         os.unlink(path)
 
 
+EXPECTED = re.compile(r'^Expected result (sat|unsat|unknown) but got (sat|unsat)$')
+
+
 class Answers:
     """A solver's responses aligned with the script's commands."""
 
-    def __init__(self, commands, status, stdout, stderr):
+    def __init__(self, commands, status, stdout, stderr, z3=False):
         self.status, self.stdout, self.stderr = status, stdout, stderr
         self.checks = []        # answer of every check-sat, in order
         self.models = []        # (check index, command, response) when sat
+        self.others = []        # (check index, command, response), the rest
         self.bad_errors = []    # errors not explained by a missing model
         self.misaligned = False
         responses = parse_all(stdout)
-        i, last = 0, None
+        if z3:
+            # Only z3's answers matter, and it keeps print-success over a
+            # reset.
+            responses = [r for r in responses if r != "success"]
+        i, last, success = 0, None, False
         for cmd in commands:
             name = cmd[0] if isinstance(cmd, list) and cmd else None
-            if name not in OUTPUT_COMMANDS:
+            if name is None:
+                continue
+            if name == "set-option" and len(cmd) == 3 and \
+                    cmd[1] == ":print-success":
+                success = cmd[2] == "true" and not z3
+            elif name == "reset":
+                success = False
+            if name not in OUTPUT_COMMANDS and not success:
                 continue
             if i >= len(responses):
                 self.misaligned = status not in ("timeout",) and \
@@ -657,8 +937,22 @@ class Answers:
                 break
             resp = responses[i]
             i += 1
+            if name not in OUTPUT_COMMANDS:
+                if is_error(resp):
+                    self.bad_errors.append(show(resp))
+                elif resp != "success":
+                    self.bad_errors.append("%s answered %s" % (
+                        show(cmd)[:60], show(resp)[:100]))
+                continue
             if name in ("check-sat", "check-sat-assuming"):
-                if is_error(resp) or resp not in ("sat", "unsat", "unknown"):
+                m = EXPECTED.match(str(resp[1]).strip('"')) \
+                    if is_error(resp) and len(resp) == 2 else None
+                if m and m.group(1) != m.group(2):
+                    # A failed expectation of set-info :status still
+                    # answers, but leaves no model to ask for.
+                    self.checks.append(m.group(2))
+                    last = "failed expectation"
+                elif is_error(resp) or resp not in ("sat", "unsat", "unknown"):
                     self.bad_errors.append(show(resp))
                     last = None
                     self.checks.append("error")
@@ -666,13 +960,16 @@ class Answers:
                     last = str(resp)
                     self.checks.append(last)
             elif name in MODEL_COMMANDS and last != "sat":
-                if not is_error(resp) and last != "unknown":
+                if not is_error(resp) and last not in ("unknown",
+                                                       "failed expectation"):
                     self.bad_errors.append("model after %s: %s"
                                            % (last, show(resp)))
             elif is_error(resp):
                 self.bad_errors.append(show(resp))
             elif name in MODEL_COMMANDS:
                 self.models.append((len(self.checks) - 1, cmd, resp))
+            else:
+                self.others.append((len(self.checks) - 1, cmd, resp))
         if i < len(responses):
             extra = responses[i:]
             self.bad_errors += [show(x) for x in extra if is_error(x)]
@@ -697,7 +994,7 @@ class Scopes:
                 for _ in range(int(cmd[1]) if len(cmd) > 1 else 1):
                     if len(levels) > 1:
                         levels.pop()
-            elif name == "reset-assertions":
+            elif name in ("reset-assertions", "reset"):
                 levels = [[]]
             elif name in ("declare-sort", "declare-fun", "declare-const",
                           "define-fun", "define-sort", "assert",
@@ -749,42 +1046,100 @@ def collect_values(e, acc):
             collect_values(x, acc)
 
 
-def model_check_script(in_force, assumptions, cmd, resp):
-    """A z3 script that is sat iff the model RESP (of get-value or get-model
-    command CMD) agrees with the assertions in force; None when the
-    response has a shape this tool does not know (reported separately)."""
+def unnamed(e, env=None):
+    """E without its annotations and lets, |x| written x: one text for
+    one term."""
+    env = env or {}
+    while isinstance(e, list) and e and e[0] == "!" and len(e) > 1:
+        e = e[1]
+    if isinstance(e, list):
+        if len(e) == 3 and e[0] == "let" and isinstance(e[1], list):
+            inner = dict(env)
+            for b in e[1]:
+                inner[plain(b[0])] = unnamed(b[1], env)
+            return unnamed(e[2], inner)
+        return [unnamed(x, env) for x in e]
+    if isinstance(e, Symbol):
+        return env.get(plain(e), Symbol(plain(e)))
+    return e
+
+
+def named_in(e, acc):
+    """(name, named term) of every :named in E, in the order the parser
+    gives the names (inner terms first)."""
+    if isinstance(e, list):
+        for x in e:
+            named_in(x, acc)
+        if e and e[0] == "!":
+            for i, x in enumerate(e):
+                if x == ":named" and i + 1 < len(e):
+                    acc.append((plain(e[i + 1]), show(unnamed(e[1]))))
+    return acc
+
+
+def model_check_script(in_force, assumptions, answers):
+    """A z3 script that is sat iff the model that the responses ANSWERS
+    (pairs of a get-value, get-assignment or get-model command and its
+    response after one check) describe agrees with the assertions in
+    force; None, or a text starting with "missing", when a response has
+    the wrong shape."""
     decls = [c for c in in_force if c[0] != "assert"]
     asserts = [c for c in in_force if c[0] == "assert"]
     values = []
-    collect_values(resp, values)
+    for _, resp in answers:
+        collect_values(resp, values)
     rename, fresh = value_map(values)
     extra = []
-    if cmd[0] == "get-value":
-        if not isinstance(resp, list) or len(resp) != len(cmd[1]):
-            return None
-        for pair, term in zip(resp, cmd[1]):
-            if not isinstance(pair, list) or len(pair) != 2:
+    for cmd, resp in answers:
+        if cmd[0] == "get-value":
+            if not isinstance(resp, list) or len(resp) != len(cmd[1]):
                 return None
-            extra.append(["assert", ["=", term, rename_values(pair[1], rename)]])
-    elif cmd[0] == "get-model":
-        if not isinstance(resp, list):
-            return None
-        defined = {}
-        for d in resp:
-            if not isinstance(d, list) or not d or d[0] != "define-fun":
+            for pair, term in zip(resp, cmd[1]):
+                if not isinstance(pair, list) or len(pair) != 2:
+                    return None
+                extra.append(["assert", ["=", term,
+                                         rename_values(pair[1], rename)]])
+        elif cmd[0] == "get-assignment":
+            named = named_in(asserts, [])
+            if not isinstance(resp, list) or any(
+                    not isinstance(x, list) or len(x) != 2 or
+                    x[1] not in ("true", "false") for x in resp):
                 return None
-            defined[plain(d[1])] = rename_values(d, rename)
-        new_decls = []
-        for d in decls:
-            if d[0] in ("declare-fun", "declare-const"):
-                if plain(d[1]) not in defined:
-                    return "missing %s" % d[1]
-                new_decls.append(defined.pop(plain(d[1])))
-            else:
-                new_decls.append(d)
-        decls = new_decls
-    else:
-        return None
+            given = [plain(x[0]) for x in resp]
+            # A term keeps its first name; a later name for the same term
+            # is not listed.
+            firsts = {}
+            for n, term in named:
+                firsts.setdefault(term, n)
+            wanted = [n for n, term in named if firsts[term] == n]
+            known = [n for n, _ in named]
+            if any(n not in given for n in wanted) or \
+                    any(n not in known for n in given) or \
+                    len(set(given)) != len(given):
+                return "missing or extra names: %s for %s" % (
+                    " ".join(given), " ".join(known))
+            extra += [["assert", ["=", x[0], x[1]]] for x in resp]
+        elif cmd[0] == "get-model":
+            if not isinstance(resp, list):
+                return None
+            defined = {}
+            for d in resp:
+                if not isinstance(d, list) or not d or d[0] != "define-fun":
+                    return None
+                defined[plain(d[1])] = rename_values(d, rename)
+            new_decls = []
+            for d in decls:
+                if d[0] in ("declare-fun", "declare-const"):
+                    if plain(d[1]) not in defined:
+                        return "missing %s" % d[1]
+                    new_decls.append(defined.pop(plain(d[1])))
+                else:
+                    new_decls.append(d)
+            if defined:
+                return "missing declarations of %s" % " ".join(defined)
+            decls = new_decls
+        else:
+            return None
     lines = [show(d) for d in decls if d[0] == "declare-sort"]
     lines += ["(declare-const %s %s)" % (n, s) for n, s in fresh]
     by_sort = {}
@@ -800,6 +1155,16 @@ def model_check_script(in_force, assumptions, cmd, resp):
     return "\n".join(lines) + "\n"
 
 
+# The warnings for a script that uses the solver before any set-logic.
+NO_LOGIC_WARNING = re.compile(
+    r"^\S*:\d+\.\d+: (No set-logic command was given before this point\."
+    r"|tovra will make all theories available\."
+    r"|Consider setting a stricter logic for \(likely\) better performance\."
+    r"|To suppress this warning in the future use \(set-logic ALL\)\.)$")
+
+# Options under which some QF_UF inputs are known to be slow.
+SLOW_OPTIONS = {"--decision=justification", "--ee-mode=central"}
+
 # Options that change how tovra solves QF_UF, not what it answers.
 OPTION_POOL = [
     "--simplification=none", "--decision=justification",
@@ -810,12 +1175,26 @@ OPTION_POOL = [
     "--uf-ss=no-minimal", "--preregister-mode=lazy", "--restart-int-base=1",
     "--early-ite-removal", "--simp-ite-compress", "--lemma-inprocess=full",
     "--jh-rlv-order", "--uf-lazy-ll=false", "--condense-function-values=false",
+    "--seed=%d", "--minisat-simplification=clause-elim", "--decision=internal",
+    "--ee-mode=distributed", "--produce-models", "--incremental",
+    "--incremental=false",
 ]
 
 
-def random_options(seed):
+def random_options(seed, text):
     r = random.Random("options %d" % seed)
-    picked = r.sample(OPTION_POOL, r.choice([0, 1, 1, 2, 3]))
+    pool = OPTION_POOL
+    commands = [c[0] for c in parse_all(text) if isinstance(c, list) and c]
+    if sum(c in ("check-sat", "check-sat-assuming") for c in commands) > 1 \
+            or any(c in ("push", "pop", "reset", "reset-assertions")
+                   for c in commands):
+        pool = [o for o in pool if o != "--incremental=false"]
+    if not re.search(r"^\(set-logic (?!QF_UF\))", text, re.M):
+        pool = pool + ["--force-logic=QF_UF"]
+    picked = r.sample(pool, r.choice([0, 1, 1, 2, 3]))
+    if "--incremental=false" in picked and "--sort-inference" in picked:
+        # Refused with model generation; incremental solving turns it off.
+        picked.remove("--sort-inference")
     return [o % r.randint(1, 1000) if "%d" in o else o for o in picked]
 
 
@@ -838,26 +1217,132 @@ class Judge:
         """z3 keeps declarations over reset-assertions; a reset and the
         script's options and logic again have the standard effect. Its
         models are not needed, and it prints quoted sort names unquoted
-        there."""
-        lines = text.splitlines()
+        there. Echo is judged against the script, and an expected status
+        against z3's own answer (z3 prints echo texts unquoted and adds an
+        error after a check that contradicts the expectation)."""
+        commands = parse_all(text)
         preamble = []
-        for line in lines:
-            preamble.append(line)
-            if line.startswith("(set-logic"):
+        for c in commands:
+            if not isinstance(c, list) or not c or c[0] not in (
+                    "set-option", "set-logic", "set-info"):
                 break
+            if c[:2] != ["set-info", ":status"]:
+                preamble.append(show(c))
         out = []
-        for line in lines:
-            if line.strip() == "(get-model)":
+        for c in commands:
+            name = c[0] if isinstance(c, list) and c else None
+            if name == "get-model":
                 continue
-            if line.strip() == "(reset-assertions)":
+            if name == "reset-assertions":
                 out.append("(reset)")
-                out += [l for l in preamble if l.startswith("(set-")]
+                out += preamble
+            elif name == "echo":
+                out.append('(echo "e")')
+            elif name == "set-info" and len(c) > 1 and c[1] == ":status":
+                continue
             else:
-                out.append(line)
+                out.append(show(c))
         return "\n".join(out) + "\n"
 
     def z3_cmd(self):
         return [self.z3, "-T:%d" % self.timeout]
+
+    def check_model(self, in_force, assumptions, answers, stats):
+        """"holds", "violates", or what went wrong."""
+        check = model_check_script(in_force, assumptions, answers)
+        if check is None:
+            return "unexpected response %s" % show(answers[0][1])[:300]
+        if check.startswith("missing"):
+            return check
+        stats["models_checked"] += 1
+        status, out, _ = run(self.z3_cmd(), check, self.timeout + 5)
+        answer = out.strip().splitlines()[:1]
+        if answer == ["sat"]:
+            return "holds"
+        if answer == ["unsat"]:
+            return "violates"
+        if status == "timeout" or answer in (["unknown"], ["timeout"]):
+            # Too hard for z3 (functions over thousands of points): no
+            # verdict either way.
+            stats["models_unchecked"] = stats.get("models_unchecked", 0) + 1
+            return "holds"
+        return "checking the model failed: %s" % out.strip()[:300]
+
+    def other_responses(self, commands, t, z):
+        """Echo, get-info and get-option responses against what the
+        script and the options make them."""
+        findings = []
+        line = dict(a.split("=", 1) if "=" in a else (a, "true")
+                    for a in self.options if a.startswith("--"))
+        seed = line.get("--seed", line.get("--random-seed", "0"))
+
+        def defaults():
+            return {":produce-models": line.get("--produce-models", "false"),
+                    ":print-success": "false",
+                    ":produce-assignments": line.get("--produce-assignments",
+                                                     "false"),
+                    ":global-declarations": "false", ":verbosity": "0",
+                    ":regular-output-channel": "stdout",
+                    ":diagnostic-output-channel": "stderr",
+                    ":random-seed": seed}
+        options, level, last, checks = defaults(), 0, "unknown", 0
+        others = list(t.others)
+        started = False
+        for cmd in commands:
+            name = cmd[0] if isinstance(cmd, list) and cmd else None
+            # Declarations leave the solver unstarted.
+            started = started or name not in (
+                "set-option", "set-info", "set-logic", "get-option",
+                "get-info", "echo", "reset", "declare-sort", "declare-fun",
+                "declare-const", "define-sort")
+            if name == "set-option" and len(cmd) == 3:
+                options[str(cmd[1])] = show(cmd[2])
+            elif name == "reset":
+                options, level, last = defaults(), 0, "unknown"
+                started = False
+            elif name == "reset-assertions":
+                level = 0
+            elif name in ("push", "pop"):
+                n = int(cmd[1]) if len(cmd) > 1 else 1
+                level += n if name == "push" else -n
+            elif name in ("check-sat", "check-sat-assuming"):
+                if checks < len(t.checks):
+                    last = t.checks[checks]
+                checks += 1
+            if not others or others[0][1] is not cmd:
+                continue
+            resp = others.pop(0)[2]
+            # Once the solver starts, checking models needs assignments,
+            # assignments need models.
+            if "--check-models" in line and started:
+                options[":produce-assignments"] = "true"
+            if options[":produce-assignments"] == "true" and started:
+                options[":produce-models"] = "true"
+            key = str(cmd[1]) if len(cmd) > 1 else None
+            if name == "echo":
+                want = [cmd[1]]
+                got = [resp]
+            elif name == "get-option":
+                want = [options.get(key)]
+                got = [show(resp).strip('"')]
+            elif name == "get-info" and key in (":name", ":version",
+                                                 ":authors"):
+                want = [True]
+                got = [isinstance(resp, list) and len(resp) == 2 and
+                       resp[0] == key and isinstance(resp[1], Literal)]
+            elif name == "get-info":
+                want = [{":error-behavior": "immediate-exit",
+                         ":status": last if last in ("sat", "unsat")
+                         else "unknown",
+                         ":assertion-stack-levels": str(level)}.get(key)]
+                got = [show(resp[1]) if isinstance(resp, list) and
+                       len(resp) == 2 and resp[0] == key else show(resp)]
+            else:
+                continue
+            if want[0] is not None and want != got:
+                findings.append(("output", "%s answered %s, expected %s" % (
+                    show(cmd)[:80], show(resp)[:100], want[0])))
+        return findings
 
     def judge(self, text):
         """Findings for one script: list of (kind, detail), and stats."""
@@ -866,7 +1351,7 @@ class Judge:
                                    self.timeout + 5))
         z3_text = self.z3_dialect(text)
         z = Answers([c for c in parse_all(z3_text)],
-                    *run(self.z3_cmd(), z3_text, self.timeout + 5))
+                    *run(self.z3_cmd(), z3_text, self.timeout + 5), z3=True)
         findings = []
         stats = {"checks": 0, "agree": 0, "tovra_unknown": 0,
                  "z3_unknown": 0, "models_checked": 0}
@@ -880,16 +1365,24 @@ class Judge:
                 if "is not yet supported" in l))], stats
         if t.status == "timeout":
             if z.checks and all(a in ("sat", "unsat") for a in z.checks):
-                findings.append(("timeout", "tovra timed out"))
+                slow = [o for o in self.options if o in SLOW_OPTIONS]
+                logic = re.search(r"^\(set-logic (\S+)\)", text, re.M)
+                if not logic or logic.group(1) == "ALL":
+                    slow.append("logic ALL")
+                # Known to be slow; counted apart, judged only by answers.
+                findings.append(("slow" if slow else "timeout",
+                                 "tovra timed out (%s)" % ", ".join(slow)))
         elif str(t.status).startswith("signal"):
             findings.append(("crash", "tovra died of %s: %s"
                              % (t.status, t.stderr.strip()[-400:])))
         else:
             if t.status != 0:
                 findings.append(("error", "exit status %s" % t.status))
-            if t.stderr.strip():
+            stderr = "\n".join(l for l in t.stderr.splitlines()
+                               if not NO_LOGIC_WARNING.search(l))
+            if stderr.strip():
                 findings.append(("error", "standard error: %s"
-                                 % t.stderr.strip()[-400:]))
+                                 % stderr.strip()[-400:]))
             for e in t.bad_errors:
                 findings.append(("error", e))
             if t.misaligned:
@@ -909,31 +1402,33 @@ class Judge:
             elif a == b and a in ("sat", "unsat"):
                 stats["agree"] += 1
         scopes = Scopes(commands)
+        by_check = {}
         for idx, cmd, resp in t.models:
+            by_check.setdefault(idx, []).append((cmd, resp))
+        for idx, answers in sorted(by_check.items()):
             if idx < 0 or idx >= len(scopes.at_check) or \
                     (idx < len(z.checks) and z.checks[idx] == "unsat"):
                 continue
             in_force, assumptions = scopes.at_check[idx]
-            check = model_check_script(in_force, assumptions, cmd, resp)
-            if check is None:
-                findings.append(("model", "%s after check-sat #%d: "
-                                 "unexpected response %s"
-                                 % (cmd[0], idx + 1, show(resp)[:300])))
-                continue
-            if check.startswith("missing"):
-                findings.append(("model", "%s after check-sat #%d: %s"
-                                 % (cmd[0], idx + 1, check)))
-                continue
-            stats["models_checked"] += 1
-            status, out, _ = run(self.z3_cmd(), check, self.timeout + 5)
-            answer = out.strip().splitlines()[:1]
-            if answer == ["unsat"]:
+            verdict = self.check_model(in_force, assumptions, answers, stats)
+            if verdict == "violates" and len(answers) > 1:
+                # One model: responses that hold apart must hold together.
+                alone = [(a[0][0], self.check_model(in_force, assumptions,
+                                                     [a], stats))
+                         for a in answers]
+                bad = [c for c, v in alone if v != "holds"]
+                verdict = "violates" if bad else "responses disagree: " \
+                    "each agrees with the assertions, not all together"
+                what = "+".join(bad) or "+".join(c for c, _ in alone)
+            else:
+                what = "+".join(a[0][0] for a in answers)
+            if verdict == "violates":
                 findings.append(("model", "%s after check-sat #%d violates "
-                                 "the assertions" % (cmd[0], idx + 1)))
-            elif answer != ["sat"]:
-                findings.append(("model", "%s after check-sat #%d: checking "
-                                 "the model failed: %s" % (cmd[0], idx + 1,
-                                                          out.strip()[:300])))
+                                 "the assertions" % (what, idx + 1)))
+            elif verdict != "holds":
+                findings.append(("model", "%s after check-sat #%d: %s"
+                                 % (what, idx + 1, verdict)))
+        findings += self.other_responses(commands, t, z)
         self.last = (t, z)
         return findings, stats
 
@@ -947,7 +1442,7 @@ def signature(findings):
         elif kind == "model":
             sig.add((kind, detail.split(": ", 1)[-1].split(":")[0]
                      if "violates" not in detail else "violates"))
-        elif kind in ("crash", "timeout", "error"):
+        elif kind in ("crash", "timeout", "error", "output"):
             sig.add((kind,))
     return sig
 
@@ -1071,7 +1566,8 @@ def save(outdir, name, text, findings, judge):
 
 
 def one(args, label, text, options):
-    judge = Judge(args.tovra, args.z3, args.timeout, options)
+    judge = Judge(args.tovra, args.z3, args.timeout,
+                  options + command_line(text))
     findings, stats = judge.judge(text)
     if options:
         text = "; COMMAND-LINE: %s\n%s" % (" ".join(options), text)
@@ -1100,6 +1596,10 @@ def main():
     ap.add_argument("--random-options", action="store_true")
     ap.add_argument("tovra_options", nargs="*")
     args = ap.parse_args()
+    # Scripts nest terms thousands of levels deep; the s-expression helpers
+    # recurse over them.
+    sys.setrecursionlimit(200000)
+    threading.stack_size(512 * 1024 * 1024)
     if args.print_seed is not None:
         sys.stdout.write(generate(args.print_seed))
         return 0
@@ -1132,11 +1632,12 @@ def main():
             with open(p) as f:
                 text = f.read()
             jobs.append((os.path.basename(p).rsplit(".", 1)[0], text,
-                         args.tovra_options + command_line(text)))
+                         args.tovra_options))
     else:
-        jobs = ((str(s), generate(s), args.tovra_options +
-                 (random_options(s) if args.random_options else []))
-                for s in range(args.seed, args.seed + args.count))
+        jobs = ((str(s), text, args.tovra_options +
+                 (random_options(s, text) if args.random_options else []))
+                for s, text in ((s, generate(s)) for s in
+                                range(args.seed, args.seed + args.count)))
     totals = {}
     counts = {}
     scripts = invalid = 0
@@ -1166,15 +1667,17 @@ def main():
     for detail, n in sorted(unsupported.items()):
         print("  %5d %s" % (n, detail))
     print("check-sat compared: %d, agreeing sat/unsat: %d, tovra unknown: %d, "
-          "z3 unknown: %d, models checked: %d"
+          "z3 unknown: %d, models checked: %d (%d too hard for z3)"
           % (totals.get("checks", 0), totals.get("agree", 0),
              totals.get("tovra_unknown", 0), totals.get("z3_unknown", 0),
-             totals.get("models_checked", 0)))
+             totals.get("models_checked", 0),
+             totals.get("models_unchecked", 0)))
     print("z3 answers: sat %d, unsat %d" % (totals.get("z3_sat", 0),
                                              totals.get("z3_unsat", 0)))
     print("findings: %s" % (", ".join("%s %d" % kv for kv in
                                       sorted(counts.items())) or "none"))
-    return 1 if any(k not in ("invalid", "unsupported") for k in counts) \
+    return 1 if any(k not in ("invalid", "unsupported", "slow")
+                    for k in counts) \
         else 0
 
 

@@ -176,7 +176,12 @@ void Smt2State::addSepSymbols()
 
 void Smt2State::setLogic(std::string name)
 {
-  bool smLogicAlreadySet = getSymbolManager()->isLogicSet();
+  // The logic's symbols need a scope below the first user scope. A symbol
+  // manager that already holds a logic has it, unless its table is empty and
+  // unscoped: after a reset, or when the logic was forced before any input.
+  // Symbols declared in that bottom scope would survive reset-assertions.
+  bool logicScopeMissing = !getSymbolManager()->isLogicSet() ||
+                           getSymbolManager()->scopeLevel() == 0;
   if (d_logicFixed)
   {
     parseError("Only one set-logic is allowed.");
@@ -283,9 +288,8 @@ void Smt2State::setLogic(std::string name)
   {
     addSepSymbols();
   }
-  if (!smLogicAlreadySet)
+  if (logicScopeMissing)
   {
-    // The logic's symbols stay below the first user scope.
     pushScope(true);
   }
 }

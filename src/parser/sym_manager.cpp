@@ -105,6 +105,9 @@ class SymManager::Implementation
     if (!globalDeclarations)
     {
       d_symbolTable.resetAssertions();
+      // As the table does: what comes next lives above the base level, so
+      // that the next reset-assertions removes its names and declarations.
+      d_context.push();
     }
   }
 
