@@ -86,7 +86,7 @@ void AssertionList::notifyStatus(TNode n, DecisionStatus s)
   {
     if (d_dlistSet.insert(n).second)
     {
-      d_dlist.insert(d_dlist.begin(), n);
+      d_dlist.push_front(n);
     }
   }
 }

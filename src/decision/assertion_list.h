@@ -4,9 +4,9 @@
 #define TOVRA__DECISION__ASSERTION_LIST_H
 
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <unordered_set>
-#include <vector>
 
 #include "context/cdlist.h"
 #include "context/cdo.h"
@@ -51,7 +51,9 @@ class AssertionList
   context::CDO<size_t> d_assertionIndex;
   bool d_usingDynamic;
   // Counted: the dynamic order outlives user pops until the next presolve.
-  std::vector<Node> d_dlist;
+  // A deque: backtracked formulas go to the front, once each per check,
+  // which a vector would make quadratic in the number of formulas.
+  std::deque<Node> d_dlist;
   std::unordered_set<Node> d_dlistSet;
   context::CDO<size_t> d_dindex;
 };

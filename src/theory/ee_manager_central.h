@@ -29,8 +29,9 @@ class EqEngineManagerCentral : public EqEngineManager
 
   /**
    * The central engine for the shared solver and for each asking theory
-   * that uses it, an engine of its own for the others. Quantified logics,
-   * which need a master engine, are refused as not yet supported.
+   * that uses it, an engine of its own for the others. No master engine is
+   * made: the quantifiers engine it would serve is not built, so a theory
+   * asking for the master engine gets none.
    */
   void initializeTheories() override;
 

@@ -23,9 +23,17 @@ void SharedSolverDistributed::setEqualityEngine(eq::EqualityEngine* ee)
 
 void SharedSolverDistributed::preRegisterSharedInternal(TNode t)
 {
-  if (t.getKind() == kind::EQUAL)
+  if (t.getKind() != kind::EQUAL)
+  {
+    return;
+  }
+  if (isAwake())
   {
     d_sharedTerms.addEqualityToPropagate(t);
+  }
+  else
+  {
+    d_sharedTerms.recordEqualityToPropagate(t);
   }
 }
 

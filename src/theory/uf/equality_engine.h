@@ -281,8 +281,10 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   struct ExplainState
   {
     std::vector<ExplainTask> d_tasks;
-    /** Reused by every breadth-first search of one call. */
+    /** Reused by every path search of one call: the search from t1. */
     std::vector<BfsData> d_queue;
+    /** The search from t2. */
+    std::vector<BfsData> d_queueFromT2;
     /** Per search with a proof, the steps of its path so far. */
     std::vector<std::vector<std::shared_ptr<EqProof>>> d_paths;
   };
@@ -423,6 +425,16 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                           std::vector<TNode>& equalities,
                           EqProof* eqp) const;
 
+  /** areDisequal over registered ids. */
+  bool areDisequalIds(EqualityNodeId t1Id,
+                      EqualityNodeId t2Id,
+                      bool ensure) const;
+  /** The id of t, or NULL_NODE_ID when t is not registered. */
+  EqualityNodeId findNodeId(TNode t) const
+  {
+    auto it = d_nodeIds.find(t);
+    return it == d_nodeIds.end() ? NULL_NODE_ID : it->second;
+  }
   bool isConstant(EqualityNodeId id) const { return d_isConstant[id]; }
   bool isInternal(EqualityNodeId id) const { return d_isInternal[id]; }
   EqualityNodeId findOf(EqualityNodeId id) const
@@ -491,6 +503,13 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   context::CDHashMap<EqualityPair, TheoryIdSet, PairHashFunction>
       d_propagatedDisequalities;
   std::string d_name;
+  /**
+   * Scratch of the explanation path search, by node: the search that
+   * reached it (high 32 bits), from which end (bit 31) and its place in
+   * that end's queue. Only entries of the current search count.
+   */
+  mutable std::vector<uint64_t> d_searchMarks;
+  mutable uint32_t d_searchGeneration = 0;
 
   static EqualityEngineNotifyNone s_notifyNone;
 };

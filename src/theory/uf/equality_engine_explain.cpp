@@ -6,6 +6,7 @@
 // congruence nests as deep as the terms. Tasks are pushed in reverse so
 // that they run in the order of a depth-first recursion: the literals and
 // the proof come out as that recursion would produce them.
+#include <algorithm>
 #include <unordered_set>
 
 #include "expr/node_builder.h"
@@ -302,16 +303,46 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
     return;
   }
 
-  // Breadth-first from t1 over the class's spanning tree: skipping the arc
-  // an entry came by is enough, no visited set is needed.
-  std::vector<BfsData>& queue = state.d_queue;
-  queue.clear();
-  queue.push_back(BfsData{t1Id, NULL_EDGE_ID, 0});
-  size_t foundIndex = 0;
-  EqualityEdgeId foundEdge = NULL_EDGE_ID;
-  for (size_t i = 0; i < queue.size() && foundEdge == NULL_EDGE_ID; ++i)
+  // The arcs of the equality graph form a forest, so the path from t1 to
+  // t2 is unique. It is searched breadth-first from both ends at once,
+  // always widening the smaller frontier: a search from one end alone
+  // visits every neighbour of a hub (the class of true has an arc to every
+  // asserted atom) before it goes deeper. Skipping the arc an entry came by
+  // is enough to avoid revisits.
+  if (d_searchMarks.size() < d_nodes.size())
   {
-    BfsData current = queue[i];
+    d_searchMarks.resize(d_nodes.size(), 0);
+  }
+  if (++d_searchGeneration == 0)
+  {
+    std::fill(d_searchMarks.begin(), d_searchMarks.end(), 0);
+    d_searchGeneration = 1;
+  }
+  const uint64_t generation = uint64_t{d_searchGeneration} << 32;
+  constexpr uint64_t fromT2Bit = uint64_t{1} << 31;
+  std::vector<BfsData>& fromT1 = state.d_queue;
+  std::vector<BfsData>& fromT2 = state.d_queueFromT2;
+  fromT1.clear();
+  fromT2.clear();
+  fromT1.push_back(BfsData{t1Id, NULL_EDGE_ID, 0});
+  fromT2.push_back(BfsData{t2Id, NULL_EDGE_ID, 0});
+  d_searchMarks[t1Id] = generation;
+  d_searchMarks[t2Id] = generation | fromT2Bit;
+  size_t next1 = 0;
+  size_t next2 = 0;
+  // The meeting arc, directed from the t1 side to the t2 side.
+  size_t meet1 = 0;
+  size_t meet2 = 0;
+  EqualityEdgeId meetEdge = NULL_EDGE_ID;
+  while (meetEdge == NULL_EDGE_ID)
+  {
+    AlwaysAssert(next1 < fromT1.size() && next2 < fromT2.size())
+        << "explaining " << d_nodes[t1Id] << " = " << d_nodes[t2Id]
+        << ", which do not hold";
+    bool expandT1 = fromT1.size() - next1 <= fromT2.size() - next2;
+    std::vector<BfsData>& queue = expandT1 ? fromT1 : fromT2;
+    size_t index = expandT1 ? next1++ : next2++;
+    BfsData current = queue[index];
     for (EqualityEdgeId e = d_equalityGraph[current.d_nodeId];
          e != NULL_EDGE_ID;
          e = d_equalityEdges[e].d_nextId)
@@ -321,18 +352,21 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
         continue;
       }
       EqualityNodeId target = d_equalityEdges[e].d_nodeId;
-      if (target == t2Id)
+      uint64_t mark = d_searchMarks[target];
+      if ((mark & ~uint64_t{UINT32_MAX}) == generation)
       {
-        foundIndex = i;
-        foundEdge = e;
+        // In a forest only the other search can have reached it.
+        size_t other = static_cast<size_t>(mark & (fromT2Bit - 1));
+        meet1 = expandT1 ? index : other;
+        meet2 = expandT1 ? other : index;
+        meetEdge = expandT1 ? e : e ^ 1;
         break;
       }
-      queue.push_back(BfsData{target, e, i});
+      d_searchMarks[target] =
+          generation | (expandT1 ? 0 : fromT2Bit) | queue.size();
+      queue.push_back(BfsData{target, e, index});
     }
   }
-  AlwaysAssert(foundEdge != NULL_EDGE_ID)
-      << "explaining " << d_nodes[t1Id] << " = " << d_nodes[t2Id]
-      << ", which do not hold";
 
   // The path from the t2 end back to t1: (node left, node reached, arc).
   struct PathStep
@@ -342,13 +376,26 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
     EqualityEdgeId d_edge;
   };
   std::vector<PathStep> path;
-  path.push_back(PathStep{queue[foundIndex].d_nodeId, t2Id, foundEdge});
-  for (size_t i = foundIndex; queue[i].d_edgeId != NULL_EDGE_ID;
-       i = queue[i].d_previousIndex)
+  // On the t2 side each entry was reached from its predecessor, which is
+  // nearer t2: the step toward t2 takes the reverse arc.
+  for (size_t i = meet2; fromT2[i].d_edgeId != NULL_EDGE_ID;
+       i = fromT2[i].d_previousIndex)
   {
-    const BfsData& entry = queue[i];
-    path.push_back(PathStep{
-        queue[entry.d_previousIndex].d_nodeId, entry.d_nodeId, entry.d_edgeId});
+    const BfsData& entry = fromT2[i];
+    path.push_back(PathStep{entry.d_nodeId,
+                            fromT2[entry.d_previousIndex].d_nodeId,
+                            entry.d_edgeId ^ 1});
+  }
+  std::reverse(path.begin(), path.end());
+  path.push_back(
+      PathStep{fromT1[meet1].d_nodeId, fromT2[meet2].d_nodeId, meetEdge});
+  for (size_t i = meet1; fromT1[i].d_edgeId != NULL_EDGE_ID;
+       i = fromT1[i].d_previousIndex)
+  {
+    const BfsData& entry = fromT1[i];
+    path.push_back(PathStep{fromT1[entry.d_previousIndex].d_nodeId,
+                            entry.d_nodeId,
+                            entry.d_edgeId});
   }
 
   size_t pathIndex = 0;

@@ -83,15 +83,33 @@ bool EqualityEngine::assertEquality(TNode eq,
   TNode b = eq[1];
   if (polarity)
   {
-    if (hasTerm(a) && hasTerm(b) && areEqual(a, b))
+    // One lookup per side: this runs for every asserted equality.
+    EqualityNodeId aId = findNodeId(a);
+    EqualityNodeId bId = findNodeId(b);
+    if (aId != NULL_NODE_ID && bId != NULL_NODE_ID)
     {
-      return false;
+      if (findOf(aId) == findOf(bId))
+      {
+        return false;
+      }
+      if (!d_inConflict)
+      {
+        enqueue(MergeCandidate{aId, bId, pid, reason});
+      }
     }
-    assertEqualityInternal(a, b, reason, pid);
+    else
+    {
+      assertEqualityInternal(a, b, reason, pid);
+    }
     propagate();
     return true;
   }
-  if (hasTerm(a) && hasTerm(b) && areDisequal(a, b, false))
+  // Ids stay valid through this call; sides not registered yet are looked
+  // up again once asserting the equality has registered them.
+  EqualityNodeId aId = findNodeId(a);
+  EqualityNodeId bId = findNodeId(b);
+  if (aId != NULL_NODE_ID && bId != NULL_NODE_ID
+      && areDisequalIds(aId, bId, false))
   {
     return false;
   }
@@ -103,8 +121,14 @@ bool EqualityEngine::assertEquality(TNode eq,
   {
     return true;
   }
-  EqualityNodeId aId = getNodeId(a);
-  EqualityNodeId bId = getNodeId(b);
+  if (aId == NULL_NODE_ID)
+  {
+    aId = getNodeId(a);
+  }
+  if (bId == NULL_NODE_ID)
+  {
+    bId = getNodeId(b);
+  }
   EqualityNodeId aClassId = findOf(aId);
   EqualityNodeId bClassId = findOf(bId);
   if (isConstant(aClassId) && isConstant(bClassId))
@@ -157,6 +181,8 @@ void EqualityEngine::propagate()
     return;
   }
   FlagScope inPropagate(d_inPropagate);
+  // Shared by the merges of this call, which never nest.
+  std::vector<TriggerId> triggersFired;
   while (!d_evaluationQueue.empty() || !d_propagationQueue.empty())
   {
     if (d_inConflict)
@@ -211,7 +237,7 @@ void EqualityEngine::propagate()
     EqualityNodeId absorbId = keepT1 ? t2classId : t1classId;
     d_mergeLog.push_back(Equality{keepId, absorbId});
     d_mergeLogSize = static_cast<uint32_t>(d_mergeLog.size());
-    std::vector<TriggerId> triggersFired;
+    triggersFired.clear();
     if (!merge(keepId, absorbId, triggersFired))
     {
       d_inConflict = true;
@@ -294,9 +320,11 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
   Node n1 = d_nodes[class1Id];
   Node n2 = d_nodes[class2Id];
   // False when a representative is a partial application, whose term
-  // stands for a node in another class.
+  // stands for a node in another class. Only internal nodes share their
+  // term with another node, so the others skip the lookup.
   bool canonical =
-      findOf(getNodeId(n1)) == class1Id && findOf(getNodeId(n2)) == class2Id;
+      (!isInternal(class1Id) || findOf(getNodeId(n1)) == class1Id)
+      && (!isInternal(class2Id) || findOf(getNodeId(n2)) == class2Id);
 
   TriggerTermSetRef class1SetRef = d_nodeTriggerSet[class1Id];
   TriggerTermSetRef class2SetRef = d_nodeTriggerSet[class2Id];
@@ -632,8 +660,13 @@ Node EqualityEngine::getRepresentative(TNode t) const
 
 bool EqualityEngine::areDisequal(TNode t1, TNode t2, bool ensure) const
 {
-  EqualityNodeId t1Id = getNodeId(t1);
-  EqualityNodeId t2Id = getNodeId(t2);
+  return areDisequalIds(getNodeId(t1), getNodeId(t2), ensure);
+}
+
+bool EqualityEngine::areDisequalIds(EqualityNodeId t1Id,
+                                    EqualityNodeId t2Id,
+                                    bool ensure) const
+{
   if (hasPropagatedDisequality(t1Id, t2Id))
   {
     return true;

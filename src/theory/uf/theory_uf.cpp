@@ -21,6 +21,13 @@ const char* s_hoSuffix =
     " are only supported with higher-order logic. Try adding the logic "
     "prefix HO_.";
 
+/** Finite-model finding over uninterpreted sorts is on. */
+bool usesCardinalityExtension(const Options& opts)
+{
+  return opts.quantifiers.finiteModelFind
+         && opts.uf.ufSs != options::UfssMode::None;
+}
+
 }  // namespace
 
 TheoryUF::TheoryUF(Env& env,
@@ -49,10 +56,16 @@ TheoryUF::~TheoryUF() {}
 
 bool TheoryUF::needsEqualityEngine(EeSetupInfo& esi)
 {
-  // This equality engine tells its listener of every new class, merge and
-  // disequality; the cardinality extension needs no request for them.
   esi.d_notify = &d_notify;
   esi.d_name = d_instanceName + "theory::uf::ee";
+  // An engine of UF's own tells of every class, merge and disequality; a
+  // central one only when asked, and the cardinality extension needs them.
+  if (usesCardinalityExtension(options()))
+  {
+    esi.d_wantsNewClass = true;
+    esi.d_wantsMerge = true;
+    esi.d_wantsDisequal = true;
+  }
   return true;
 }
 
@@ -69,8 +82,7 @@ void TheoryUF::finishInit()
         "Logic with cardinality constraints not available in this "
         "configuration, try --uf-card-exp.");
   }
-  if (options().quantifiers.finiteModelFind
-      && options().uf.ufSs != options::UfssMode::None)
+  if (usesCardinalityExtension(options()))
   {
     d_cardExt =
         std::make_unique<CardinalityExtension>(d_env, d_state, d_im, *this);

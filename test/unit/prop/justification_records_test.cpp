@@ -72,6 +72,25 @@ TEST_F(JustificationRecordsTest, dynamicOrderPutsHardFormulasFirst)
   EXPECT_EQ(al.getNextAssertion(), d_f[1]);
 }
 
+TEST_F(JustificationRecordsTest, backtrackedFormulasAreReadNewestFirst)
+{
+  AssertionList al(&d_user, &d_sat, true);
+  for (const Node& f : d_f)
+  {
+    al.addAssertion(f);
+  }
+  for (const Node& f : d_f)
+  {
+    al.notifyStatus(f, DecisionStatus::BACKTRACK);
+  }
+  // The dynamic order, then the static one, which hands them out again.
+  for (size_t i : {2, 1, 0, 0, 1, 2})
+  {
+    EXPECT_EQ(al.getNextAssertion(), d_f[i]);
+  }
+  EXPECT_TRUE(al.getNextAssertion().isNull());
+}
+
 TEST_F(JustificationRecordsTest, statusNames)
 {
   EXPECT_STREQ(toString(DecisionStatus::NO_DECISION), "NO_DECISION");

@@ -51,6 +51,36 @@ TEST_F(EqualityEngineTest, OnlyThePathIsExplained)
             (Lits{eq(d_a, d_b), eq(d_a, d_d), eq(d_d, d_e)}));
 }
 
+TEST_F(EqualityEngineTest, PathBetweenHubs)
+{
+  makeEngine();
+  // A chain v0 .. v6 whose ends carry many spokes: the path is found
+  // whichever end the search widens, and listed from the t2 end.
+  std::vector<Node> chain;
+  for (int i = 0; i < 7; ++i)
+  {
+    chain.push_back(d_nm.mkVar("v" + std::to_string(i), d_u));
+  }
+  for (int i = 0; i < 20; ++i)
+  {
+    assertEq(chain[0], d_nm.mkVar("s" + std::to_string(i), d_u));
+    assertEq(chain[6], d_nm.mkVar("t" + std::to_string(i), d_u));
+  }
+  for (int i = 0; i < 6; ++i)
+  {
+    assertEq(chain[i], chain[i + 1]);
+  }
+  Lits expected;
+  for (int i = 6; i-- > 0;)
+  {
+    expected.push_back(eq(chain[i], chain[i + 1]));
+  }
+  EXPECT_EQ(explain(chain[0], chain[6]), expected);
+  Lits reversed(expected.rbegin(), expected.rend());
+  EXPECT_EQ(explain(chain[6], chain[0]), reversed);
+  EXPECT_EQ(explain(chain[2], chain[3]), Lits{eq(chain[2], chain[3])});
+}
+
 TEST_F(EqualityEngineTest, CongruenceOfSeveralArguments)
 {
   makeEngine();

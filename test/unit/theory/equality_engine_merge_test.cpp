@@ -130,6 +130,31 @@ TEST_F(EqualityEngineTest, Disequalities)
             "constants " + d_false.toString() + " " + d_true.toString());
 }
 
+TEST_F(EqualityEngineTest, AssertionsOverRegisteredAndNewTerms)
+{
+  makeEngine();
+  Node fa = f(d_a);
+  Node fb = f(d_b);
+  d_ee->addTermInternal(fa);
+  d_ee->addTermInternal(fb);
+  d_ee->addTermInternal(d_c);
+  // Both sides registered, and one side new.
+  EXPECT_TRUE(assertDiseq(fa, fb));
+  EXPECT_TRUE(assertDiseq(d_c, d_d));
+  EXPECT_TRUE(d_ee->areDisequal(d_d, d_c, false));
+  EXPECT_FALSE(assertDiseq(fb, fa));
+  EXPECT_TRUE(assertEq(d_c, d_e));
+  EXPECT_FALSE(assertEq(d_e, d_c));
+  EXPECT_TRUE(d_ee->consistent());
+  // Congruence meets the disequality; later assertions change nothing.
+  EXPECT_TRUE(assertEq(d_a, d_b));
+  EXPECT_FALSE(d_ee->consistent());
+  EXPECT_TRUE(assertEq(d_b, d_c));
+  EXPECT_TRUE(assertDiseq(d_a, d_e));
+  EXPECT_FALSE(d_ee->areEqual(d_b, d_c));
+  EXPECT_FALSE(d_ee->areDisequal(d_a, d_e, false));
+}
+
 TEST_F(EqualityEngineTest, MasterEngineGetsTermsAndMerges)
 {
   makeEngine();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/cardinality_constraint.h"
+#include "theory/ee_setup_info.h"
 #include "theory/incomplete_id.h"
 #include "theory/theory_model.h"
 #include "theory_uf_fixture.h"
@@ -30,6 +31,32 @@ TEST_F(TheoryUfSolverTest, SetUp)
             d_false);
   // A first-order problem without DISTINCT needs no last call.
   EXPECT_FALSE(d_uf->needsCheckLastEffort());
+}
+
+TEST_F(TheoryUfSolverTest, AsksACentralEngineForClassEventsOnlyForCardinality)
+{
+  struct Case
+  {
+    bool d_fmf;
+    options::UfssMode d_ss;
+    bool d_wanted;
+  };
+  for (const Case& c : {Case{false, options::UfssMode::Full, false},
+                        Case{true, options::UfssMode::Full, true},
+                        Case{true, options::UfssMode::NoMinimal, true},
+                        Case{true, options::UfssMode::None, false}})
+  {
+    options().write_quantifiers().finiteModelFind = c.d_fmf;
+    options().write_uf().ufSs = c.d_ss;
+    makeTheory();
+    theory::EeSetupInfo esi;
+    ASSERT_TRUE(d_uf->needsEqualityEngine(esi));
+    EXPECT_EQ(esi.d_name, "theory::uf::ee");
+    EXPECT_NE(esi.d_notify, nullptr);
+    EXPECT_EQ(esi.d_wantsNewClass, c.d_wanted) << c.d_fmf << " " << c.d_ss;
+    EXPECT_EQ(esi.d_wantsMerge, c.d_wanted) << c.d_fmf << " " << c.d_ss;
+    EXPECT_EQ(esi.d_wantsDisequal, c.d_wanted) << c.d_fmf << " " << c.d_ss;
+  }
 }
 
 TEST_F(TheoryUfSolverTest, CongruenceConflict)
