@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "expr/node_visitor.h"
-#include "options/options.h"
 #include "theory/logic_info.h"
 #include "theory/theory.h"
 #include "theory/theory_engine.h"
@@ -30,16 +29,7 @@ SharedSolver::SharedSolver(Env& env, TheoryEngine& te)
       d_sharedTerms(env, &te),
       d_preRegistrationVisitor(env, &te),
       d_sharedTermsVisitor(env, &te, d_sharedTerms),
-      d_im(builtinInferenceManager(te)),
-      // The central equality engine is the theories' own: it never sleeps.
-      // Nor does the engine when atoms are preregistered as they are
-      // asserted: terms would become shared, and the facts be handed over
-      // again, on every branch of the search.
-      d_awake(context(),
-              options().theory.eeMode != options::EqEngineMode::Distributed
-                  || options().prop.preregisterMode
-                         != options::PreRegisterMode::Eager),
-      d_deferredFacts(context())
+      d_im(builtinInferenceManager(te))
 {
 }
 
@@ -69,8 +59,6 @@ void SharedSolver::preNotifySharedFact(TNode atom)
   {
     return;
   }
-  // The new trigger terms must meet every fact asserted so far.
-  wakeUp();
   // A copy: what the theories do when told may preregister more terms.
   std::vector<TNode> terms(d_sharedTerms.begin(atom), d_sharedTerms.end(atom));
   for (TNode term : terms)
@@ -85,33 +73,6 @@ void SharedSolver::preNotifySharedFact(TNode atom)
     }
     d_sharedTerms.markNotified(term, theories);
   }
-}
-
-bool SharedSolver::wakeUp()
-{
-  if (d_awake.get())
-  {
-    return true;
-  }
-  if (!d_sharedTerms.hasAnySharedTerm())
-  {
-    return false;
-  }
-  d_awake = true;
-  d_sharedTerms.watchRecordedEqualities();
-  // Nothing is deferred while awake: the list keeps its length here.
-  for (uint64_t i = 0; i < d_deferredFacts.size(); ++i)
-  {
-    const DeferredFact& fact = d_deferredFacts[i];
-    d_te.assertToTheory(
-        fact.d_assertion, fact.d_origin, THEORY_BUILTIN, fact.d_from);
-  }
-  return true;
-}
-
-void SharedSolver::deferFact(TNode assertion, TNode origin, TheoryId from)
-{
-  d_deferredFacts.push_back(DeferredFact{assertion, origin, from});
 }
 
 bool SharedSolver::propagateLit(TNode predicate, bool value)

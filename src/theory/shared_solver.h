@@ -6,8 +6,6 @@
 #ifndef TOVRA__THEORY__SHARED_SOLVER_H
 #define TOVRA__THEORY__SHARED_SOLVER_H
 
-#include "context/cdlist.h"
-#include "context/cdo.h"
 #include "expr/node.h"
 #include "proof/trust_node.h"
 #include "smt/env_obj.h"
@@ -62,15 +60,6 @@ class SharedSolver : protected EnvObj
   void preRegister(TNode atom);
   /** Tells the theories about the shared terms of an asserted atom. */
   void preNotifySharedFact(TNode atom);
-  /**
-   * Whether the facts routed to the shared solver are asserted now. With
-   * an equality engine of its own, the shared solver sleeps until some
-   * term is shared: before, its engine would only redo the owning
-   * theories' work. Waking up hands it the facts kept meanwhile.
-   */
-  bool wakeUp();
-  /** Keeps a fact routed to the sleeping shared solver for wakeUp. */
-  void deferFact(TNode assertion, TNode origin, TheoryId from);
   /** Propagates predicate (or its negation) as the builtin theory. */
   bool propagateLit(TNode predicate, bool value);
   /**
@@ -88,7 +77,6 @@ class SharedSolver : protected EnvObj
  protected:
   /** Called with every atom preregistered under combination. */
   virtual void preRegisterSharedInternal(TNode t) = 0;
-  bool isAwake() const { return d_awake.get(); }
 
   TheoryEngine& d_te;
   const LogicInfo& d_logicInfo;
@@ -97,18 +85,6 @@ class SharedSolver : protected EnvObj
   SharedTermsVisitor d_sharedTermsVisitor;
   /** The builtin theory's. */
   TheoryInferenceManager& d_im;
-
- private:
-  /** A fact routed to the shared solver while it slept. */
-  struct DeferredFact
-  {
-    Node d_assertion;
-    Node d_origin;
-    TheoryId d_from;
-  };
-  /** On the SAT context: a pop below the wake-up puts it back to sleep. */
-  context::CDO<bool> d_awake;
-  context::CDList<DeferredFact> d_deferredFacts;
 };
 
 }  // namespace theory

@@ -23,17 +23,9 @@ void SharedSolverDistributed::setEqualityEngine(eq::EqualityEngine* ee)
 
 void SharedSolverDistributed::preRegisterSharedInternal(TNode t)
 {
-  if (t.getKind() != kind::EQUAL)
-  {
-    return;
-  }
-  if (isAwake())
+  if (t.getKind() == kind::EQUAL)
   {
     d_sharedTerms.addEqualityToPropagate(t);
-  }
-  else
-  {
-    d_sharedTerms.recordEqualityToPropagate(t);
   }
 }
 

@@ -143,26 +143,6 @@ void SharedTermsDatabase::addEqualityToPropagate(TNode equality)
   checkForConflict();
 }
 
-void SharedTermsDatabase::recordEqualityToPropagate(TNode equality)
-{
-  d_propagatedEqualities.insert(equality);
-}
-
-void SharedTermsDatabase::watchRecordedEqualities()
-{
-  // A copy: the propagations that the watches fire may register more.
-  std::vector<Node> equalities(d_propagatedEqualities.begin(),
-                               d_propagatedEqualities.end());
-  for (const Node& equality : equalities)
-  {
-    if (!d_theoryEngine->hasSatValue(equality))
-    {
-      d_sharedEe->addTriggerPredicate(equality);
-    }
-  }
-  checkForConflict();
-}
-
 void SharedTermsDatabase::assertShared(TNode atom, bool polarity, TNode reason)
 {
   if (atom.getKind() == kind::EQUAL)

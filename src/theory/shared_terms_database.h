@@ -78,12 +78,6 @@ class SharedTermsDatabase : protected EnvObj, public context::ContextNotifyObj
    * already knows it.
    */
   void addEqualityToPropagate(TNode equality);
-  /** Records an equality to watch later, with watchRecordedEqualities. */
-  void recordEqualityToPropagate(TNode equality);
-  /** Watches every recorded equality as addEqualityToPropagate does. */
-  void watchRecordedEqualities();
-  /** Whether some term below some atom is shared, at the current level. */
-  bool hasAnySharedTerm() const { return d_addedAtomsSize.get() > 0; }
   /** Asserts a fact (an equality or a predicate) into the engine. */
   void assertShared(TNode atom, bool polarity, TNode reason);
   /** Hands an equality (or disequality) of trigger terms to a theory. */

@@ -5,7 +5,6 @@
 #include "theory/decision_manager.h"
 #include "theory/interrupted.h"
 #include "theory/logic_info.h"
-#include "theory/shared_solver.h"
 #include "theory/theory_engine.h"
 #include "theory/theory_engine_module.h"
 #include "theory/theory_state.h"
@@ -191,13 +190,6 @@ bool TheoryEngine::presolve()
       {
         return true;
       }
-    }
-    // Terms shared since the last search: wake the shared solver at the
-    // base level, where it stays awake for the whole search.
-    d_sharedSolver->wakeUp();
-    if (d_inConflict)
-    {
-      return true;
     }
   }
   catch (const Interrupted&)

@@ -147,16 +147,6 @@ void TheoryEngine::assertToTheory(TNode assertion,
   TheoryId recorded = theoryExpPropagation(toTheory);
   if (toTheory == THEORY_BUILTIN)
   {
-    if (!d_sharedSolver->wakeUp())
-    {
-      d_sharedSolver->deferFact(assertion, originalAssertion, fromTheory);
-      return;
-    }
-    // The facts handed over on waking up may have made a conflict.
-    if (d_inConflict)
-    {
-      return;
-    }
     if (markPropagation(assertion, originalAssertion, recorded, fromTheory))
     {
       bool polarity = assertion.getKind() != kind::NOT;

@@ -343,6 +343,11 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
 
   /* Merging. */
   void assertEqualityInternal(TNode t1, TNode t2, TNode reason, uint32_t pid);
+  /** The same over registered terms. */
+  void assertEqualityInternal(EqualityNodeId t1Id,
+                              EqualityNodeId t2Id,
+                              TNode reason,
+                              uint32_t pid);
   void enqueue(const MergeCandidate& candidate, bool back = true);
   void propagate();
   /** Merges class2 into class1; false when a listener refused. */

@@ -52,11 +52,19 @@ void EqualityEngine::assertEqualityInternal(TNode t1,
   }
   addTermInternal(t1);
   addTermInternal(t2);
+  assertEqualityInternal(getNodeId(t1), getNodeId(t2), reason, pid);
+}
+
+void EqualityEngine::assertEqualityInternal(EqualityNodeId t1Id,
+                                            EqualityNodeId t2Id,
+                                            TNode reason,
+                                            uint32_t pid)
+{
   if (d_inConflict)
   {
     return;
   }
-  enqueue(MergeCandidate{getNodeId(t1), getNodeId(t2), pid, reason});
+  enqueue(MergeCandidate{t1Id, t2Id, pid, reason});
 }
 
 bool EqualityEngine::assertPredicate(TNode p,
@@ -92,10 +100,7 @@ bool EqualityEngine::assertEquality(TNode eq,
       {
         return false;
       }
-      if (!d_inConflict)
-      {
-        enqueue(MergeCandidate{aId, bId, pid, reason});
-      }
+      assertEqualityInternal(aId, bId, reason, pid);
     }
     else
     {

@@ -1,12 +1,10 @@
 // Theory combination: UF shares integer terms with a second theory (a test
 // theory of equality in the arithmetic slot). Shared equalities, their
 // explanations down to SAT literals, conflicts re-explained under sharing,
-// care-graph splits, lemma atoms, and the shared solver sleeping until a
-// term is shared.
+// care-graph splits and lemma atoms.
 #include <algorithm>
 #include <iterator>
 
-#include "theory/shared_solver.h"
 #include "theory_engine_fixture.h"
 
 namespace tovra::internal::test {
@@ -227,106 +225,6 @@ TEST_F(TheoryCombinationTest, SharedFactsAreDeliveredOnce)
   EXPECT_EQ(std::count(uf.begin(), uf.end(), xy), 1);
   sat()->pop();
   EXPECT_FALSE(hasFact(te, THEORY_UF, xy));
-}
-
-TEST_F(TheoryCombinationTest, SharedSolverSleepsUntilATermIsShared)
-{
-  TheoryEngine& te = makeSharing();
-  Node xy = eq(d_x, d_y), gxa = eq(g(d_x), d_a), gyb = eq(g(d_y), d_b),
-       ab = eq(d_a, d_b);
-  registerAtoms({xy});
-  int64_t sharedTerms = intStat("shared::ee::termsCount");
-  // Twice: a pop below the level where the terms became shared puts the
-  // shared solver back to sleep, and the next wake-up hands it the facts
-  // again.
-  for (int round = 0; round < 2; ++round)
-  {
-    sat()->push();
-    te.assertFact(xy);
-    te.check(Theory::EFFORT_STANDARD);
-    // No term is shared: the equality waits outside the shared solver.
-    EXPECT_EQ(intStat("shared::ee::termsCount"), sharedTerms)
-        << "round " << round;
-    sat()->push();
-    // x and y become shared; only the shared solver can tell UF that they
-    // are equal, from the fact kept while it slept.
-    registerAtoms({gxa, gyb, ab});
-    for (const Node& lit : {gxa, gyb, ab.notNode()})
-    {
-      te.assertFact(lit);
-    }
-    te.check(Theory::EFFORT_STANDARD);
-    EXPECT_GT(intStat("shared::ee::termsCount"), sharedTerms);
-    EXPECT_TRUE(hasFact(te, THEORY_UF, xy)) << "round " << round;
-    ASSERT_TRUE(te.isInConflict()) << "round " << round;
-    EXPECT_EQ(literals(assertedLemmas().back().d_node.getNode()),
-              (std::set<Node>{xy, gxa, gyb, ab.notNode()}));
-    sat()->pop();
-    sat()->pop();
-    EXPECT_FALSE(te.isInConflict());
-    sharedTerms = intStat("shared::ee::termsCount");
-  }
-}
-
-TEST_F(TheoryCombinationTest, SharedSolverNeverSleepsUnderLazyPreregistration)
-{
-  d_opts.write_prop().preregisterMode = options::PreRegisterMode::Lazy;
-  TheoryEngine& te = makeSharing();
-  int64_t before = intStat("shared::ee::termsCount");
-  Node ab = eq(d_a, d_b);
-  registerAtoms({ab});
-  // Watched at once, although no term is shared.
-  EXPECT_GT(intStat("shared::ee::termsCount"), before);
-  sat()->push();
-  te.assertFact(ab);
-  EXPECT_GE(intStat("shared::ee::mergesCount"), 1);
-  sat()->pop();
-}
-
-TEST_F(TheoryCombinationTest, FactsKeptWhileAsleepReachTheSharedSolver)
-{
-  TheoryEngine& te = makeSharing();
-  Node ab = eq(d_a, d_b), bc = eq(d_b, d_c), ac = eq(d_a, d_c),
-       gxd = eq(g(d_x), d_d);
-  registerAtoms({ab, bc, ac});
-  sat()->push();
-  te.assertFact(ab);
-  te.assertFact(bc);
-  std::vector<TNode> props;
-  te.getPropagatedLiterals(props);
-  EXPECT_TRUE(props.empty());
-  // x becomes shared: on waking, the shared solver watches a = c and gets
-  // the two equalities it slept through, before any theory checks them.
-  registerAtoms({gxd});
-  te.assertFact(gxd);
-  te.getPropagatedLiterals(props);
-  EXPECT_NE(std::find(props.begin(), props.end(), ac), props.end());
-  EXPECT_EQ(literals(te.getExplanation(ac).getNode()),
-            (std::set<Node>{ab, bc}));
-  sat()->pop();
-}
-
-TEST_F(TheoryCombinationTest, SharedSolverWakesBeforeTheSearch)
-{
-  TheoryEngine& te = makeSharing();
-  Node gxa = eq(g(d_x), d_a), xy = eq(d_x, d_y);
-  registerAtoms({gxa, xy});
-  int64_t asleep = intStat("shared::ee::termsCount");
-  te.presolve();
-  // Awake at the base level: the equality over shared terms is watched,
-  // and no backtrack of the search puts the shared solver back to sleep.
-  int64_t awake = intStat("shared::ee::termsCount");
-  EXPECT_GT(awake, asleep);
-  for (int round = 0; round < 2; ++round)
-  {
-    sat()->push();
-    te.assertFact(gxa);
-    te.assertFact(xy);
-    te.check(Theory::EFFORT_STANDARD);
-    EXPECT_TRUE(te.getSharedSolver()->isShared(d_x));
-    sat()->pop();
-  }
-  EXPECT_EQ(intStat("shared::ee::termsCount"), awake);
 }
 
 TEST_F(TheoryCombinationTest, LemmaAtomsReachTheRequestingTheory)
