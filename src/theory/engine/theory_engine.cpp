@@ -13,6 +13,7 @@
 #include "theory/decision_manager.h"
 #include "theory/logic_info.h"
 #include "theory/engine/plugin_module.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/engine/shared_solver.h"
 #include "theory/engine/theory_engine_module.h"
 #include "theory/engine/theory_engine_proof_generator.h"
@@ -79,6 +80,7 @@ TheoryEngine::~TheoryEngine()
     d_theoryOut[id].reset();
   }
   d_userPlugins.clear();
+  d_relManager.reset();
   d_tc.reset();
 }
 
@@ -109,9 +111,8 @@ void TheoryEngine::finishInit()
   d_tc = std::make_unique<CombinationCareGraph>(d_env, *this, paraTheories);
   if (options().theory.relevanceFilter || options().smt.produceDifficulty)
   {
-    throwNotYetSupported(
-        "relevance filtering and difficulty (options relevance-filter and "
-        "produce-difficulty)");
+    d_relManager = std::make_unique<RelevanceManager>(d_env, this);
+    d_modules.push_back(d_relManager.get());
   }
   // The quantifiers engine is not built: no quantified formula can be made
   // yet (their type rule refuses them), so a quantified logic such as the

@@ -53,6 +53,7 @@ namespace theory {
 class CombinationEngine;
 class DecisionManager;
 class PluginModule;
+class RelevanceManager;
 class SharedSolver;
 class SortInference;
 class TheoryEngineModule;
@@ -95,8 +96,7 @@ class TheoryEngine : protected EnvObj
   }
   /**
    * Completes the set-up once the propositional engine exists. Throws
-   * LogicException for features not yet supported: quantified logics,
-   * relevance filtering, difficulty and partitions.
+   * LogicException for features not yet supported: partitions.
    */
   void finishInit();
   /** Lets every theory register its proof rules with pc. */
@@ -165,6 +165,10 @@ class TheoryEngine : protected EnvObj
   bool hasSatValue(TNode n, bool& value) const;
   bool hasSatValue(TNode n) const;
   bool isRelevant(Node lit) const;
+  theory::RelevanceManager* getRelevanceManager() const
+  {
+    return d_relManager.get();
+  }
 
   /* Preprocessing. */
 
@@ -194,9 +198,9 @@ class TheoryEngine : protected EnvObj
   theory::TheoryModel* getBuiltModel();
   Node getCandidateModelValue(TNode var);
   theory::EqualityStatus getEqualityStatus(TNode a, TNode b);
-  /** Difficulty is not yet supported: throws LogicException. */
+  /** The relevance manager's difficulty of each preprocessed formula. */
   void getDifficultyMap(std::map<Node, Node>& dmap, bool includeLemmas);
-  /** Without relevance filtering: empty, with success false. */
+  /** The relevant atoms; without a relevance manager empty, failing. */
   std::unordered_set<Node> getRelevantAssertions(bool& success);
   void setModelUnsound(theory::TheoryId theory, theory::IncompleteId id);
   /** With no theory named. */
@@ -276,6 +280,8 @@ class TheoryEngine : protected EnvObj
   theory::SharedSolver* d_sharedSolver;
   theory::quantifiers::QuantifiersEngine* d_quantEngine;
   std::unique_ptr<theory::DecisionManager> d_decManager;
+  /** Made when relevance is filtered or difficulty measured. */
+  std::unique_ptr<theory::RelevanceManager> d_relManager;
   std::array<std::unique_ptr<theory::OutputChannel>, theory::THEORY_SAT_SOLVER>
       d_theoryOut;
   context::CDO<bool> d_inConflict;

@@ -88,14 +88,6 @@ TEST_F(TheoryEngineTest, FeaturesNotYetBuiltAreRefused)
        },
        "QF_UF",
        "conflict processing (option conflict-process) is not yet supported"},
-      {[](Options& o) { o.write_theory().relevanceFilter = true; },
-       "QF_UF",
-       "relevance filtering and difficulty (options relevance-filter and "
-       "produce-difficulty) is not yet supported"},
-      {[](Options& o) { o.write_smt().produceDifficulty = true; },
-       "QF_UF",
-       "relevance filtering and difficulty (options relevance-filter and "
-       "produce-difficulty) is not yet supported"},
       {[](Options& o) { o.write_parallel().computePartitions = 2; },
        "QF_UF",
        "partitioning (option compute-partitions) is not yet supported"},
