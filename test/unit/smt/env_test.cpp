@@ -11,7 +11,7 @@
 #include "options/option_exception.h"
 #include "options/options_public.h"
 #include "smt/plugin.h"
-#include "smt/proof_manager.h"
+#include "smt/pf_manager.h"
 #include "theory/evaluator.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/rewriter.h"
