@@ -120,6 +120,9 @@ TEST_F(ArithRewriterTest, IntegerOperators)
   expectPost(mk(kind::TO_INTEGER, mkReal(-7, 2)), AGAIN_FULL, mkInt(-4));
   expectPost(mk(kind::IS_INTEGER, mkReal(7, 2)), AGAIN_FULL, mkFalse());
   expectPost(mk(kind::TO_INTEGER, d_x), AGAIN_FULL, d_x);
+  expectPost(mk(kind::TO_INTEGER, mk(kind::TO_REAL, d_x)),
+             AGAIN_FULL,
+             mk(kind::TO_INTEGER, d_x));
   Node pi = theory::arith::mkPi(&d_nm);
   expectPost(mk(kind::TO_INTEGER, pi), AGAIN_FULL, mkInt(3));
   expectPost(mk(kind::IS_INTEGER, pi), AGAIN_FULL, mkFalse());
