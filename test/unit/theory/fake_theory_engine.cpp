@@ -7,6 +7,7 @@
 #include "theory/engine/combination_engine.h"
 #include "theory/decision_manager.h"
 #include "theory/engine/plugin_module.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/engine/theory_engine.h"
 #include "util/resource_manager.h"
 
