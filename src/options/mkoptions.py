@@ -43,12 +43,8 @@ import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "cmake"))
-from codegen import fail, write  # noqa: E402
+from codegen import expect_count, fail, write  # noqa: E402
 
-MODULES = 25
-OPTIONS = 516
-NAMES = 529
-MODES = 91
 
 # Options with a stored value, per module.
 STORED = {
@@ -189,10 +185,10 @@ def load(directory):
             "file": fname,
         })
     modules.sort(key=lambda m: m["position"])
-    if len(modules) != MODULES:
-        fail("expected %d modules, found %d" % (MODULES, len(modules)))
-    if [m["position"] for m in modules] != list(range(MODULES)):
-        fail("module positions must be 0 to %d without gaps" % (MODULES - 1))
+    expect_count("options", "modules", len(modules), "modules")
+    if [m["position"] for m in modules] != list(range(len(modules))):
+        fail("module positions must be 0 to %d without gaps"
+             % (len(modules) - 1))
     check(modules)
     return modules
 
@@ -309,9 +305,7 @@ def check(modules):
             if mode["name"] in modes_by_name:
                 fail("mode %s defined twice" % mode["name"])
             modes_by_name[mode["name"]] = mode
-    if len(modes_by_name) != MODES:
-        fail("expected %d mode enumerations, found %d"
-             % (MODES, len(modes_by_name)))
+    expect_count("options", "modes", len(modes_by_name), "mode enumerations")
     output_tag = modes_by_name.get("OutputTag")
     if output_tag is None or len(output_tag["value"]) != 28:
         fail("OutputTag must have 28 values")
@@ -352,17 +346,15 @@ def check(modules):
             fail("mode %s belongs to option %s but is used by %s"
                  % (name, mode["option"], users.get(name)))
 
-    if len(options) != OPTIONS:
-        fail("expected %d options, found %d" % (OPTIONS, len(options)))
-    if len(all_names) != NAMES:
-        fail("expected %d names, found %d" % (NAMES, len(all_names)))
+    expect_count("options", "options", len(options), "options")
+    expect_count("options", "names", len(all_names), "names")
     ordered = sorted(options, key=lambda o: o["name"].encode())
     for i, name in ANCHORS.items():
         if ordered[i]["name"] != name:
             fail("option %d must be %s, found %s"
                  % (i, name, ordered[i]["name"]))
     enums = {option_enum(o["name"]) for o in options}
-    if len(enums) != OPTIONS:
+    if len(enums) != len(options):
         fail("option identifiers clash")
 
     def kind(o):
