@@ -228,7 +228,8 @@ TEST_F(EnvTest, RewriteViaMethod)
 {
   Env env(&d_nm, nullptr);
   Node x = d_nm.mkVar("x", d_nm.integerType());
-  Node sum = d_nm.mkNode(kind::ADD, x, x);
+  Node s = d_nm.mkVar("s", d_nm.stringType());
+  Node sum = d_nm.mkNode(kind::STRING_CONCAT, s, s);
   EXPECT_EQ(env.rewriteViaMethod(sum, MethodId::RW_IDENTITY), sum);
   EXPECT_EQ(env.rewriteViaMethod(x, MethodId::RW_REWRITE), x);
   // The rewriter and the evaluator do not exist yet: they refuse loudly.
