@@ -25,10 +25,15 @@ def write(path, text):
         f.write(text)
 
 
+def expected(table):
+    """The expected counts of one table of table_counts.toml."""
+    with open(COUNTS, "rb") as f:
+        return tomllib.load(f)[table]
+
+
 def expect_count(table, key, found, what):
     """Fails unless found is the count of key in table of table_counts.toml."""
-    with open(COUNTS, "rb") as f:
-        expected = tomllib.load(f)[table][key]
-    if found != expected:
+    count = expected(table)[key]
+    if found != count:
         fail("expected %d %s, found %d (counts in %s)"
-             % (expected, what, found, os.path.relpath(COUNTS)))
+             % (count, what, found, os.path.relpath(COUNTS)))

@@ -43,60 +43,20 @@ import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "cmake"))
-from codegen import expect_count, fail, write  # noqa: E402
+from codegen import expect_count, expected, fail, write  # noqa: E402
 
 
-# Options with a stored value, per module.
-STORED = {
-    "arith": 63, "arrays": 7, "bags": 1, "base": 19, "booleans": 0,
-    "builtin": 0, "bv": 13, "datatypes": 17, "decision": 4, "expr": 2,
-    "ff": 6, "fp": 3, "driver": 24, "parallel": 13, "parser": 10,
-    "printer": 8, "proof": 28, "prop": 8, "quantifiers": 177, "sep": 3,
-    "sets": 4, "smt": 52, "strings": 26, "theory": 11, "uf": 12,
-}
-
-# Value kinds per group of modules (quantifiers split by name range); "none"
-# counts stored streams and languages, "void" the options without a value.
-GROUPS = [
-    (["arith"], None,
-     {"bool": 38, "int64": 8, "uint64": 9, "mode": 8}),
-    (["arrays", "bags", "base", "booleans", "builtin", "bv"], None,
-     {"bool": 25, "int64": 2, "uint64": 4, "mode": 5, "none": 4, "void": 5}),
-    (["datatypes", "decision", "expr", "ff", "fp", "driver", "parallel"], None,
-     {"bool": 47, "int64": 1, "uint64": 8, "double": 1, "string": 1,
-      "mode": 10, "none": 1}),
-    (["parser", "printer", "proof", "prop"], None,
-     {"bool": 33, "int64": 2, "uint64": 6, "double": 2, "string": 1,
-      "mode": 9, "none": 1}),
-    (["quantifiers"], ("cbqi", "ieval"),
-     {"bool": 47, "int64": 5, "mode": 6}),
-    (["quantifiers"], ("increment-triggers", "sub-cbqi-timeout"),
-     {"bool": 34, "int64": 3, "uint64": 2, "mode": 10}),
-    (["quantifiers"], ("sygus", "var-ineq-elim-quant"),
-     {"bool": 37, "int64": 5, "uint64": 6, "double": 2, "mode": 20}),
-    (["sep", "sets", "smt"], None,
-     {"bool": 45, "uint64": 3, "double": 1, "mode": 10}),
-    (["strings", "theory", "uf"], None,
-     {"bool": 34, "int64": 1, "uint64": 2, "mode": 12}),
-]
-
-# What an option information record reports.
-INFO_KINDS = {"void": 11, "bool": 340, "string": 2, "int64": 27,
-              "uint64": 40, "double": 6, "mode": 90}
-CATEGORIES = {"common": 53, "regular": 140, "expert": 322, "undocumented": 1}
-ALIASES = 13
-UNSUPPORTED = 16
-BOUNDED = 12
-# Fixed points of the option numbering.
-ANCHORS = {
-    0: "abstract-values", 1: "ackermann",
-    2: "append-learned-literals-to-cubes", 88: "decision", 125: "err",
-    188: "lang", 200: "maxCutsInContext", 252: "out", 253: "output",
-    254: "output-lang", 260: "partition-check", 263: "partition-strategy",
-    289: "produce-assertions", 327: "random-freq", 346: "rlimit",
-    347: "rlimit-per", 355: "seed", 370: "simplification",
-    514: "wf-checking", 515: "write-partitions-to",
-}
+# The expected shape of the option catalogue (cmake/table_counts.toml).
+_EXPECTED = expected("options")
+STORED = _EXPECTED["stored"]
+GROUPS = [(g["modules"], tuple(g["span"]) if "span" in g else None,
+           g["kinds"]) for g in _EXPECTED["groups"]]
+INFO_KINDS = _EXPECTED["info_kinds"]
+CATEGORIES = _EXPECTED["categories"]
+ALIASES = _EXPECTED["aliases"]
+UNSUPPORTED = _EXPECTED["unsupported"]
+BOUNDED = _EXPECTED["bounded"]
+ANCHORS = {int(i): name for i, name in _EXPECTED["anchors"].items()}
 
 TYPES = ("bool", "int64", "uint64", "double", "string", "mode", "language",
          "stream", "void")
