@@ -194,8 +194,12 @@ class TermManager
   Term mkTermHelper(const Op& op, const std::vector<Term>& children);
   /** The element checks of term vectors: not null, of this manager. */
   void checkTerms(const std::vector<Term>& terms, const char* name) const;
-  /** The element checks of the domain sorts of function-like sorts. */
-  void checkDomainSorts(const std::vector<Sort>& sorts) const;
+  /**
+   * The element checks of the domain sorts of function-like sorts: not
+   * null, of this manager (owner names it in the message), first-class.
+   */
+  void checkDomainSorts(const std::vector<Sort>& sorts,
+                        const char* owner = "this term manager") const;
 
   template <class T>
   Term mkValHelper(const T& t);

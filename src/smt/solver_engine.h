@@ -110,10 +110,6 @@ class SolverEngine
   void checkUnsatCore();
   /** No free variable in n. */
   bool isWellFormedTerm(const Node& n) const;
-  /** Debug checks; nothing in a build without assertions. */
-  void ensureWellFormedTerm(const Node& n, const std::string& src) const;
-  void ensureWellFormedTerms(const std::vector<Node>& ns,
-                             const std::string& src) const;
   /** The current assertions, in order. */
   std::vector<Node> getAssertions();
 
