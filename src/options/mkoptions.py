@@ -10,6 +10,8 @@ MODULES_DIR holds one TOML file per options module:
                     option record, 0 first)
   [[option]]        one per option, in byte-wise ascending order of names:
     name            the canonical name
+    help            one line that says what the option does, printed by
+                    tovra --help
     category        common | regular | expert | undocumented
     type            bool | int64 | uint64 | double | string | mode |
                     language | stream | void (no stored value)
@@ -155,12 +157,15 @@ def load(directory):
 
 def check_option(mod, opt, modes_by_name):
     where = "%s: option %s" % (mod["file"], opt.get("name"))
-    known = {"name", "category", "type", "default", "minimum", "maximum",
-             "mode", "stream", "argument", "aliases", "unsupported",
-             "handler", "print_default"}
+    known = {"name", "help", "category", "type", "default", "minimum",
+             "maximum", "mode", "stream", "argument", "aliases",
+             "unsupported", "handler", "print_default"}
     for key in opt:
         if key not in known:
             fail("%s: unknown key %s" % (where, key))
+    text = opt.get("help")
+    if not isinstance(text, str) or not text or "\n" in text:
+        fail("%s: needs a help text of one line" % where)
     t = opt.get("type")
     if t not in TYPES:
         fail("%s: bad type %r" % (where, t))
@@ -710,6 +715,12 @@ def gen_options_public(modules):
     for n in names:
         out.append("      %s," % cstr(n))
     out += ["  };", "}", "",
+            "const char* getHelp(const std::string& name)",
+            "{", "  switch (lookup(name))", "  {"]
+    for o in options:
+        out += ["    case OptionEnum::%s: return %s;"
+                % (option_enum(o["name"]), cstr(o["help"]))]
+    out += ["  }", "  Unreachable();", "}", "",
             "void set(Options& opts, const std::string& name, const std::string& optionarg)",
             "{", "  switch (lookup(name))", "  {"]
     for o in options:
