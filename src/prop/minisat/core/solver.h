@@ -8,6 +8,12 @@
 //
 // The code keeps MiniSat's own style: plain structures, its own growable
 // arrays, clauses in one arena addressed by index, members without prefix.
+//
+// The members are split over five files: solver.cpp (variables, the clause
+// arena, backtracking, activities, garbage collection), solver_propagate.cpp
+// (addClause_, propagate and the theory hooks), solver_search.cpp (solve_,
+// search, analyze, decisions, reduceDB, simplify), solver_user_levels.cpp
+// (push and pop) and solver_dimacs.cpp (toDimacs).
 #ifndef TOVRA__PROP__MINISAT__CORE__SOLVER_H
 #define TOVRA__PROP__MINISAT__CORE__SOLVER_H
 
