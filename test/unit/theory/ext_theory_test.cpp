@@ -241,6 +241,8 @@ TEST_F(ExtTheoryTest, UnregisteredTermsAreExplainedByTheirOwnVariables)
 
 TEST_F(ExtTheoryTest, ProofsOfSimplifications)
 {
+  // Without proofs there is no proof to give.
+  EXPECT_EQ(d_ext->getProofFor(isTrue(mkOr({d_true, d_y}))), nullptr);
   StatisticsRegistry stats(false, false, false);
   // Lazy: the checker checks the steps it is asked about.
   ProofChecker checker(stats, options::ProofCheckMode::Lazy, 0, nullptr);
