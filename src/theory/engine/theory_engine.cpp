@@ -12,6 +12,8 @@
 #include "theory/engine/combination_care_graph.h"
 #include "theory/decision_manager.h"
 #include "theory/logic_info.h"
+#include "theory/engine/conflict_processor.h"
+#include "theory/engine/partition_generator.h"
 #include "theory/engine/plugin_module.h"
 #include "theory/engine/relevance_manager.h"
 #include "theory/engine/shared_solver.h"
@@ -67,7 +69,10 @@ TheoryEngine::TheoryEngine(Env& env)
   }
   if (options().theory.conflictProcess != options::ConflictProcessMode::None)
   {
-    throwNotYetSupported("conflict processing (option conflict-process)");
+    d_cp = std::make_unique<ConflictProcessor>(
+        env,
+        options().theory.conflictProcess
+            == options::ConflictProcessMode::MinExt);
   }
 }
 
@@ -80,6 +85,8 @@ TheoryEngine::~TheoryEngine()
     d_theoryOut[id].reset();
   }
   d_userPlugins.clear();
+  d_cp.reset();
+  d_partitionGen.reset();
   d_relManager.reset();
   d_tc.reset();
 }
@@ -134,7 +141,9 @@ void TheoryEngine::finishInit()
   }
   if (options().parallel.computePartitions >= 2)
   {
-    throwNotYetSupported("partitioning (option compute-partitions)");
+    d_partitionGen =
+        std::make_unique<PartitionGenerator>(d_env, this, d_propEngine);
+    d_modules.push_back(d_partitionGen.get());
   }
   for (const std::shared_ptr<Plugin>& p : d_env.getPlugins())
   {

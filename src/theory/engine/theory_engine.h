@@ -66,7 +66,9 @@ class PropEngine;
 
 namespace theory {
 class CombinationEngine;
+class ConflictProcessor;
 class DecisionManager;
+class PartitionGenerator;
 class PluginModule;
 class RelevanceManager;
 class SharedSolver;
@@ -110,8 +112,9 @@ class TheoryEngine : protected EnvObj
     d_propEngine = propEngine;
   }
   /**
-   * Completes the set-up once the propositional engine exists. Throws
-   * LogicException for features not yet supported: partitions.
+   * Completes the set-up once the propositional engine exists: the
+   * combination engine, the relevance manager, the theories, the partition
+   * generator and the plug-in modules.
    */
   void finishInit();
   /** Lets every theory register its proof rules with pc. */
@@ -325,8 +328,12 @@ class TheoryEngine : protected EnvObj
   std::deque<Node> d_preregisterQueue;
   bool d_inPreregister;
   context::CDO<bool> d_factsAsserted;
+  /** Made when partitions are computed. */
+  std::unique_ptr<theory::PartitionGenerator> d_partitionGen;
   /** The modules in the order every module loop runs; not owned. */
   std::vector<theory::TheoryEngineModule*> d_modules;
+  /** Made when conflicts are processed; sees every lemma first. */
+  std::unique_ptr<theory::ConflictProcessor> d_cp;
   std::vector<std::unique_ptr<theory::PluginModule>> d_userPlugins;
 };
 

@@ -6,6 +6,8 @@
 #include "prop/prop_engine.h"
 #include "theory/engine/combination_engine.h"
 #include "theory/decision_manager.h"
+#include "theory/engine/conflict_processor.h"
+#include "theory/engine/partition_generator.h"
 #include "theory/engine/plugin_module.h"
 #include "theory/engine/relevance_manager.h"
 #include "theory/engine/theory_engine.h"

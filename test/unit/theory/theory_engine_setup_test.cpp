@@ -83,14 +83,6 @@ TEST_F(TheoryEngineTest, FeaturesNotYetBuiltAreRefused)
       {[](Options& o) { o.write_smt().sortInference = true; },
        "QF_UF",
        "sort inference is not yet supported"},
-      {[](Options& o) {
-         o.write_theory().conflictProcess = options::ConflictProcessMode::Min;
-       },
-       "QF_UF",
-       "conflict processing (option conflict-process) is not yet supported"},
-      {[](Options& o) { o.write_parallel().computePartitions = 2; },
-       "QF_UF",
-       "partitioning (option compute-partitions) is not yet supported"},
       // Quantified formulas cannot be made yet, so a quantified logic
       // needs no quantifiers engine for the input it can get.
       {[](Options&) {}, "UF", ""},
