@@ -8,6 +8,7 @@
 #include "preprocessing/passes/non_clausal_simp.h"
 #include "preprocessing/passes/not_yet_supported_pass.h"
 #include "preprocessing/passes/rewrite.h"
+#include "preprocessing/passes/sort_infer.h"
 #include "preprocessing/passes/static_learning.h"
 #include "preprocessing/passes/static_rewrite.h"
 #include "preprocessing/passes/theory_preprocess.h"
@@ -66,7 +67,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
   registerPassInfo("sygus-infer", notYetSupported("sygus-infer"));
   registerPassInfo("bv-to-bool", notYetSupported("bv-to-bool"));
   registerPassInfo("bv-intro-pow2", notYetSupported("bv-intro-pow2"));
-  registerPassInfo("sort-inference", notYetSupported("sort-inference"));
+  registerPassInfo("sort-inference", callCtor<SortInferencePass>);
   registerPassInfo("sep-skolem-emp", notYetSupported("sep-skolem-emp"));
   registerPassInfo("rewrite", callCtor<Rewrite>);
   registerPassInfo("bv-eager-atoms", notYetSupported("bv-eager-atoms"));

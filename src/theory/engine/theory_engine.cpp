@@ -12,6 +12,7 @@
 #include "theory/engine/combination_care_graph.h"
 #include "theory/decision_manager.h"
 #include "theory/logic_info.h"
+#include "theory/sort_inference.h"
 #include "theory/engine/conflict_processor.h"
 #include "theory/engine/partition_generator.h"
 #include "theory/engine/plugin_module.h"
@@ -65,7 +66,7 @@ TheoryEngine::TheoryEngine(Env& env)
 {
   if (options().smt.sortInference)
   {
-    throwNotYetSupported("sort inference");
+    d_sortInfer = std::make_unique<SortInference>(env);
   }
   if (options().theory.conflictProcess != options::ConflictProcessMode::None)
   {
@@ -165,8 +166,6 @@ void TheoryEngine::initializeProofChecker(ProofChecker* pc)
     }
   }
 }
-
-SortInference* TheoryEngine::getSortInference() const { return nullptr; }
 
 bool TheoryEngine::isTheoryEnabled(TheoryId id) const
 {

@@ -133,8 +133,8 @@ class TheoryEngine : protected EnvObj
     return d_quantEngine;
   }
   theory::SharedSolver* getSharedSolver() const { return d_sharedSolver; }
-  /** Null: sort inference is not yet supported. */
-  theory::SortInference* getSortInference() const;
+  /** Null unless the option sort-inference is on. */
+  theory::SortInference* getSortInference() const { return d_sortInfer.get(); }
   bool isTheoryEnabled(theory::TheoryId id) const;
   theory::Rewriter* getRewriter();
   bool isProofEnabled() const;
@@ -321,6 +321,8 @@ class TheoryEngine : protected EnvObj
   bool d_lemmasAdded;
   bool d_outputChannelUsed;
   theory::AtomRequests d_atomRequests;
+  /** Made when sort inference is on; the sort-inference pass drives it. */
+  std::unique_ptr<theory::SortInference> d_sortInfer;
   theory::TheoryEngineStatistics d_stats;
   Node d_true;
   Node d_false;

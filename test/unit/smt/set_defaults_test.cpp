@@ -528,8 +528,6 @@ TEST_F(SetDefaultsTest, UnbuiltFeaturesTheUserAskedForAreRefused)
       {"QF_UF", {"nl-ext-purify", "true"}, "purification of nonlinear terms"},
       {"QF_UF", {"ext-rew-prep", "use"}, "extended rewriting of the input"},
       {"QF_UF", {"foreign-theory-rewrite", "true"}, "foreign theory rewriting"},
-      {"QF_UF", {"sort-inference", "true"}, "sort inference"},
-      {"QF_UF", {"uf-ss-fair-monotone", "true"}, "sort inference"},
       {"QF_UF",
        {"sep-pre-skolem-emp", "true"},
        "skolemisation of the empty separation heap"},

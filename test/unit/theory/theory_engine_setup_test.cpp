@@ -80,9 +80,6 @@ TEST_F(TheoryEngineTest, FeaturesNotYetBuiltAreRefused)
     std::string d_message;
   };
   std::vector<Case> cases = {
-      {[](Options& o) { o.write_smt().sortInference = true; },
-       "QF_UF",
-       "sort inference is not yet supported"},
       // Quantified formulas cannot be made yet, so a quantified logic
       // needs no quantifiers engine for the input it can get.
       {[](Options&) {}, "UF", ""},
