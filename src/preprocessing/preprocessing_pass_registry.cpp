@@ -5,6 +5,7 @@
 
 #include "preprocessing/passes/apply_substs.h"
 #include "preprocessing/passes/ite_removal.h"
+#include "preprocessing/passes/ite_simp.h"
 #include "preprocessing/passes/non_clausal_simp.h"
 #include "preprocessing/passes/not_yet_supported_pass.h"
 #include "preprocessing/passes/rewrite.h"
@@ -53,7 +54,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
   registerPassInfo("apply-substs", callCtor<ApplySubsts>);
   registerPassInfo("bv-gauss", notYetSupported("bv-gauss"));
   registerPassInfo("static-learning", callCtor<StaticLearning>);
-  registerPassInfo("ite-simp", notYetSupported("ite-simp"));
+  registerPassInfo("ite-simp", callCtor<ITESimp>);
   registerPassInfo("global-negate", notYetSupported("global-negate"));
   registerPassInfo("int-to-bv", notYetSupported("int-to-bv"));
   registerPassInfo("bv-to-int", notYetSupported("bv-to-int"));

@@ -169,13 +169,6 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "false",
                         "rewriting with learned literals",
                         true);
-  disableUnbuiltFeature(opts.write_smt().iteSimp,
-                        opts.smt.iteSimpSetByUser,
-                        false,
-                        "ite-simp",
-                        "false",
-                        "if-then-else simplification",
-                        true);
   // On by default, and its pass runs for every input.
   disableUnbuiltFeature(opts.write_ff().ffElimDisjunctiveBit,
                         opts.ff.ffElimDisjunctiveBitSetByUser,

@@ -590,7 +590,7 @@ Node SortInference::simplifyNode(Node n,
   std::vector<Frame> stack;
   stack.push_back(Frame{n, tnn, &visited, nullptr, false, {}, {}, {}, Node()});
   Node result;
-  auto deliver = [&stack, &result](const Node& r) {
+  auto deliver = [&stack, &result](Node r) {
     if (stack.empty())
     {
       result = r;

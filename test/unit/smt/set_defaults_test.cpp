@@ -533,7 +533,6 @@ TEST_F(SetDefaultsTest, UnbuiltFeaturesTheUserAskedForAreRefused)
        "skolemisation of the empty separation heap"},
       {"QF_UF", {"pb-rewrites", "true"}, "pseudo-Boolean rewriting"},
       {"QF_UF", {"learned-rewrite", "true"}, "rewriting with learned literals"},
-      {"QF_UF", {"ite-simp", "true"}, "if-then-else simplification"},
       {"QF_UF",
        {"ff-elim-disjunctive-bit", "true"},
        "elimination of disjunctive bit constraints"},
