@@ -4,7 +4,7 @@
 
 #include "expr/node_manager.h"
 #include "proof/trust_id.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 
 namespace tovra::internal::theory::arrays {
 

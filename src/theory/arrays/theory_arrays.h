@@ -32,8 +32,8 @@
 #include "theory/decision_strategy.h"
 #include "theory/theory.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_notify.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_notify.h"
 #include "util/statistics_stats.h"
 
 namespace tovra::internal::theory::arrays {

@@ -9,7 +9,7 @@
 #include "theory/arrays/theory_arrays.h"
 #include "theory/theory_model.h"
 #include "theory/type_set.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine_iterator.h"
 
 namespace tovra::internal::theory::arrays {
 

@@ -24,8 +24,8 @@
 #include "theory/decision_manager.h"
 #include "theory/logic_info.h"
 #include "theory/output_channel.h"
-#include "theory/theory_engine.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/engine/theory_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "util/statistics_registry.h"
 
 namespace tovra::internal::test {
