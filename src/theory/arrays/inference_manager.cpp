@@ -9,7 +9,8 @@
 namespace tovra::internal::theory::arrays {
 
 InferenceManager::InferenceManager(Env& env, Theory& t, TheoryState& state)
-    : TheoryInferenceManager(env, t, state, "theory::arrays::", false)
+    : TheoryInferenceManager(env, t, state, "theory::arrays::", false),
+      d_derivedReasons(context())
 {
   if (isProofEnabled())
   {
@@ -26,6 +27,12 @@ bool InferenceManager::assertInference(TNode atom,
                                        TNode reason,
                                        ProofRule pfr)
 {
+  if ((id == InferenceId::ARRAYS_READ_OVER_WRITE
+       || id == InferenceId::ARRAYS_READ_OVER_WRITE_CONTRA)
+      && !reason.isConst())
+  {
+    d_derivedReasons.insert(reason);
+  }
   if (!isProofEnabled())
   {
     return assertInternalFact(atom, polarity, id, reason);
@@ -121,10 +128,18 @@ Node InferenceManager::explainAsserted(const std::vector<TNode>& lits) const
     {
       continue;
     }
+    if (!d_derivedReasons.contains(lit))
+    {
+      result.push_back(lit);
+      continue;
+    }
+    // The reasons stored when the disequality was derived, also when the
+    // engine has since merged its sides in a conflict.
     std::vector<TNode> parts;
-    d_eqEngine->explainLit(lit, parts);
+    d_eqEngine->explainEquality(lit[0][0], lit[0][1], false, parts);
     for (auto it = parts.rbegin(); it != parts.rend(); ++it)
     {
+      // The search may assert the reason itself as well.
       if (*it == lit)
       {
         result.push_back(lit);

@@ -2,13 +2,15 @@
 // equality engine and lemmas to the output channel, each labelled with an
 // inference identifier; with proofs, each is justified by one step of the
 // rule the caller names. Explanations are given in literals the search
-// asserted: the reasons of the theory's own facts are explained in turn.
+// asserted: the disequalities the theory derived as reasons of its own facts
+// are explained in turn.
 #ifndef TOVRA__THEORY__ARRAYS__INFERENCE_MANAGER_H
 #define TOVRA__THEORY__ARRAYS__INFERENCE_MANAGER_H
 
 #include <memory>
 #include <vector>
 
+#include "context/cdhashset.h"
 #include "expr/node.h"
 #include "proof/eager_proof_generator.h"
 #include "proof/proof_rule.h"
@@ -55,14 +57,18 @@ class InferenceManager : public TheoryInferenceManager
 
  private:
   /**
-   * The conjunction of lits, each explained again through the equality
-   * engine until it explains itself (an asserted literal); true is left
-   * out.
+   * The conjunction of lits with each derived reason replaced by the
+   * literals it was derived from; true is left out.
    */
   Node explainAsserted(const std::vector<TNode>& lits) const;
 
   /** Made when proofs are on; its proofs follow the user context. */
   std::unique_ptr<EagerProofGenerator> d_lemmaProofGenerator;
+  /**
+   * The disequalities, derived in the equality engine, that are reasons
+   * of read-over-write facts: no literal of the search.
+   */
+  context::CDHashSet<Node> d_derivedReasons;
 };
 
 }  // namespace tovra::internal::theory::arrays

@@ -462,8 +462,8 @@ void TheoryArrays::mergeArrayClasses(TNode x,
   {
     d_im.conflictEqConstantMerge(ca, cb);
   }
-  Node ma = d_mayEqualEngine.getRepresentative(a);
-  Node mb = d_mayEqualEngine.getRepresentative(b);
+  TNode ma = mayEqualRepresentative(a);
+  TNode mb = mayEqualRepresentative(b);
   auto ita = d_defaultValues.find(ma);
   auto itb = d_defaultValues.find(mb);
   Node d;
@@ -486,7 +486,7 @@ void TheoryArrays::mergeArrayClasses(TNode x,
       keep(a.eqNode(b)), true, d_true, s_assertedReason);
   if (!d.isNull())
   {
-    d_defaultValues.insert(d_mayEqualEngine.getRepresentative(a), d);
+    d_defaultValues.insert(mayEqualRepresentative(a), d);
   }
   checkRowLemmas(a, b);
   checkRowLemmas(b, a);
@@ -495,6 +495,15 @@ void TheoryArrays::mergeArrayClasses(TNode x,
   {
     d_arrayMergeList.push_back(a.eqNode(b));
   }
+}
+
+TNode TheoryArrays::mayEqualRepresentative(TNode a)
+{
+  if (!d_mayEqualEngine.hasTerm(a))
+  {
+    d_mayEqualEngine.addTermInternal(a);
+  }
+  return d_mayEqualEngine.getRepresentative(a);
 }
 
 TNode TheoryArrays::keep(const Node& n)

@@ -214,6 +214,11 @@ class TheoryArrays : public Theory
   void weakEquivMakeRep(TNode a);
   void weakEquivMakeRepIndex(TNode a);
   void weakEquivAddSecondary(TNode a, TNode b, TNode reason);
+  /**
+   * The representative of the array a in the may-equal engine, which gets
+   * a first when the theory's engine merged it before telling of it.
+   */
+  TNode mayEqualRepresentative(TNode a);
   /** Builds a term and keeps it alive on the SAT context. */
   TNode keep(const Node& n);
 

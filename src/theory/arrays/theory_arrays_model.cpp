@@ -106,8 +106,7 @@ void TheoryArrays::checkPair(TNode r1, TNode r2)
   {
     if (r1[0].getType() != r2[0].getType()
         || ee->areDisequal(r1[0], r2[0], false)
-        || !d_mayEqualEngine.hasTerm(r1[0]) || !d_mayEqualEngine.hasTerm(r2[0])
-        || !d_mayEqualEngine.areEqual(r1[0], r2[0]))
+        || mayEqualRepresentative(r1[0]) != mayEqualRepresentative(r2[0]))
     {
       return;
     }
@@ -222,18 +221,11 @@ bool TheoryArrays::collectModelValues(TheoryModel* m,
       reads[ee->getRepresentative(r[0])].push_back(r);
     }
   }
-  auto mayRep = [this](const Node& n) {
-    if (!d_mayEqualEngine.hasTerm(n))
-    {
-      d_mayEqualEngine.addTermInternal(n);
-    }
-    return d_mayEqualEngine.getRepresentative(n);
-  };
   TypeSet usedDefaults;
   for (const Node& a : arrays)
   {
     Node n = ee->getRepresentative(a);
-    auto it = d_defaultValues.find(mayRep(n));
+    auto it = d_defaultValues.find(mayEqualRepresentative(n));
     if (it != d_defaultValues.end())
     {
       usedDefaults.add(n.getType().getArrayConstituentType(), (*it).second);
@@ -243,7 +235,7 @@ bool TheoryArrays::collectModelValues(TheoryModel* m,
   for (const Node& a : arrays)
   {
     Node n = ee->getRepresentative(a);
-    Node p = mayRep(n);
+    Node p = mayEqualRepresentative(n);
     TypeNode elementType = n.getType().getArrayConstituentType();
     Node d;
     auto it = d_defaultValues.find(p);

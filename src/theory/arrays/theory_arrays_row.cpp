@@ -368,7 +368,7 @@ void TheoryArrays::weakEquivalenceCheck()
   for (size_t k = 0; k < d_nonConstIndexReads.size(); ++k)
   {
     TNode r = d_nonConstIndexReads[k];
-    std::pair<TNode, TNode> key(d_mayEqualEngine.getRepresentative(r[0]),
+    std::pair<TNode, TNode> key(mayEqualRepresentative(r[0]),
                                 d_equalityEngine->getRepresentative(r[1]));
     auto it = d_readBuckets.find(key);
     ReadList* bucket;
