@@ -197,6 +197,22 @@ TEST_F(ArraysRewriterTest, ConstantArraysOverInfiniteIndices)
   EXPECT_TRUE(rewrite(store(a, d_v[2], d_v[6])).isConst());
 }
 
+TEST_F(ArraysRewriterTest, ConstantArraysOverIntegerIndices)
+{
+  // An infinite index type: the default stays whatever is written.
+  TypeNode ii = NodeManager::mkArrayType(d_int, d_int);
+  Node all = storeAll(ii, integer(0));
+  Node a = all;
+  for (int32_t k = 1; k <= 5; ++k)
+  {
+    a = normalize(store(a, integer(k), integer(7)));
+  }
+  EXPECT_TRUE(a.isConst());
+  EXPECT_EQ(a[0].getKind(), kind::STORE);
+  EXPECT_EQ(a[1], integer(5));
+  EXPECT_EQ(normalize(store(a, integer(3), integer(0)))[0][0][1], integer(2));
+}
+
 TEST_F(ArraysRewriterTest, ConstantArraysOverBooleanIndices)
 {
   Node first = d_false < d_true ? d_false : d_true;
