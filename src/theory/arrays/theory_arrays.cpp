@@ -174,19 +174,19 @@ void TheoryArrays::preRegisterTermInternal(TNode n)
          << type;
       throw LogicException(ss.str());
     }
-    d_mayEqualEngine.addTermInternal(n);
+    d_mayEqualEngine.addTerm(n);
   }
   if (d_equalityEngine->hasTerm(n))
   {
     return;
   }
-  d_equalityEngine->addTermInternal(n);
+  d_equalityEngine->addTerm(n);
   switch (n.getKind())
   {
     case kind::SELECT:
     {
       TNode store = d_equalityEngine->getRepresentative(n[0]);
-      d_mayEqualEngine.addTermInternal(store);
+      d_mayEqualEngine.addTerm(store);
       d_arrayInfo.addIndex(store, n[1]);
       fileRead(n);
       checkRowForIndex(n[1], store);
@@ -197,7 +197,7 @@ void TheoryArrays::preRegisterTermInternal(TNode n)
       TNode base = d_equalityEngine->getRepresentative(n[0]);
       if (n.isConst())
       {
-        d_mayEqualEngine.addTermInternal(n);
+        d_mayEqualEngine.addTerm(n);
         // A constant base was registered with its default value.
         auto it = d_defaultValues.find(base);
         if (it != d_defaultValues.end())
@@ -301,7 +301,7 @@ bool TheoryArrays::preNotifyFact(
     {
       if (!d_equalityEngine->hasTerm(side))
       {
-        d_equalityEngine->addTermInternal(side);
+        d_equalityEngine->addTerm(side);
       }
     }
   }
@@ -501,7 +501,7 @@ TNode TheoryArrays::mayEqualRepresentative(TNode a)
 {
   if (!d_mayEqualEngine.hasTerm(a))
   {
-    d_mayEqualEngine.addTermInternal(a);
+    d_mayEqualEngine.addTerm(a);
   }
   return d_mayEqualEngine.getRepresentative(a);
 }

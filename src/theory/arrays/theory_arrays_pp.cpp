@@ -102,7 +102,7 @@ TrustNode TheoryArrays::ppRewrite(TNode term, std::vector<SkolemLemma>&)
   {
     return TrustNode::mkTrustRewrite(term, expanded, nullptr);
   }
-  d_ppEqualityEngine.addTermInternal(term);
+  d_ppEqualityEngine.addTerm(term);
   Node ret;
   switch (k)
   {

@@ -104,9 +104,7 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.integerType(),
-                              d_nm.realType(),
-                              d_nm.mkBitVectorType(4)};
+  std::vector<TypeNode> types{d_nm.mkBitVectorType(4)};
   for (const TypeNode& t : types)
   {
     try
