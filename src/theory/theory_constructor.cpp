@@ -2,6 +2,7 @@
 
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
+#include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
@@ -16,12 +17,14 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_BUILTIN: te->addTheory<builtin::TheoryBuiltin>(id); break;
     case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
     case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
+    case THEORY_DATATYPES:
+      te->addTheory<datatypes::TheoryDatatypes>(id);
+      break;
     case THEORY_ARITH:
     case THEORY_BV:
     case THEORY_FF:
     case THEORY_FP:
     case THEORY_ARRAYS:
-    case THEORY_DATATYPES:
     case THEORY_SEP:
     case THEORY_SETS:
     case THEORY_BAGS:

@@ -1,7 +1,7 @@
 #include "theory/datatypes/datatypes_rewriter.h"
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/elim_shadow_node_converter.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"

@@ -8,7 +8,7 @@
 #include "expr/attribute.h"
 #include "expr/codatatype_bound_variable.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "theory/datatypes/constructor_graph.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "theory/datatypes/datatypes_rewriter.h"

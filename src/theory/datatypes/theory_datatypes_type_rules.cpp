@@ -8,7 +8,7 @@
 #include "expr/ascription_type.h"
 #include "expr/codatatype_bound_variable.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_algorithm.h"
 #include "expr/node_manager.h"
 #include "expr/project_op.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node.h"
 #include "expr/type_node.h"
 

@@ -1,7 +1,7 @@
 #include "theory/datatypes/tuple_utils.h"
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "theory/datatypes/theory_datatypes_utils.h"
 

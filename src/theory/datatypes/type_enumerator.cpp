@@ -1,7 +1,7 @@
 #include "theory/datatypes/type_enumerator.h"
 
 #include "expr/codatatype_bound_variable.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "theory/datatypes/datatypes_rewriter.h"

@@ -12,7 +12,7 @@
 
 #include "expr/codatatype_bound_variable.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "util/integer.h"
 
