@@ -80,9 +80,13 @@ void InferenceManager::sendDtConflict(const std::vector<Node>& conf,
     prepareDtInference(d_false, nodeManager()->mkAnd(conf), id,
                        d_proofCons.get());
     conflictExp(id, conf, d_proofCons.get());
-    return;
   }
-  trustedConflict(TrustNode::mkTrustConflict(explainAsserted(conf)), id);
+  else
+  {
+    trustedConflict(TrustNode::mkTrustConflict(explainAsserted(conf)), id);
+  }
+  // Nothing found after a conflict is sent.
+  d_state.notifyInConflict();
 }
 
 TrustNode InferenceManager::processDtLemma(Node conc, Node exp, InferenceId id)

@@ -2,6 +2,7 @@
 // a proper part of itself, and codatatype classes whose unfoldings are one
 // infinite value are equal.
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "expr/node_manager.h"
@@ -202,51 +203,108 @@ void TheoryDatatypes::separateBisimilar(const std::vector<Node>& cdtEqc)
   {
     blocks[g.getBlock(vertex[e])].push_back(e);
   }
+  // The definitions that one class contributes to an unfolding: its
+  // constructor term, and each argument in its argument's class.
+  auto addDefinition = [&](uint32_t v, std::vector<Node>& exp) {
+    const Node& r = reps[v];
+    const Node& k = cons[v];
+    if (r != k)
+    {
+      exp.push_back(r.eqNode(k));
+    }
+    for (const Node& a : k)
+    {
+      Node ra = getRepresentative(a);
+      if (ra != a)
+      {
+        exp.push_back(ra.eqNode(a));
+      }
+    }
+  };
+  // Each equality is explained by the joint unfolding of its two classes,
+  // pair by pair until the pairs meet in one class. Where that would cost
+  // more than a few walks of the whole graph, the remaining equalities of
+  // a block are explained by the unfolding of all its members at once.
+  size_t budget = 16 * g.getNumNodes() + 1024;
   NodeManager* nm = nodeManager();
   for (const auto& [b, members] : blocks)
   {
-    if (members.size() < 2 || !g.isApplication(vertex[members[0]]))
+    if (members.size() < 2)
     {
       continue;
     }
-    // The explanation: the constructor terms of every class that the
-    // members' joint unfolding meets, and the arguments' classes.
-    std::vector<Node> exp;
-    std::vector<uint32_t> stack;
-    std::vector<bool> seen(g.getNumNodes(), false);
-    for (const Node& m : members)
-    {
-      stack.push_back(vertex[m]);
-      seen[vertex[m]] = true;
-    }
-    while (!stack.empty())
-    {
-      uint32_t v = stack.back();
-      stack.pop_back();
-      const Node& r = reps[v];
-      const Node& k = cons[v];
-      if (r != k)
-      {
-        exp.push_back(r.eqNode(k));
-      }
-      for (const Node& a : k)
-      {
-        Node ra = getRepresentative(a);
-        if (ra != a)
-        {
-          exp.push_back(ra.eqNode(a));
-        }
-        uint32_t va = vertex[ra];
-        if (g.isApplication(va) && !seen[va])
-        {
-          seen[va] = true;
-          stack.push_back(va);
-        }
-      }
-    }
-    Node expn = exp.empty() ? d_true : nm->mkAnd(exp);
+    Node blockExp;
     for (size_t j = 1; j < members.size(); ++j)
     {
+      std::vector<Node> exp;
+      std::vector<std::pair<uint32_t, uint32_t>> stack{
+          {vertex[members[0]], vertex[members[j]]}};
+      std::set<std::pair<uint32_t, uint32_t>> seen{stack[0]};
+      while (!stack.empty() && budget > 0)
+      {
+        auto [u, w] = stack.back();
+        stack.pop_back();
+        --budget;
+        if (u == w)
+        {
+          continue;
+        }
+        addDefinition(u, exp);
+        addDefinition(w, exp);
+        const std::vector<uint32_t>& ua = g.getArguments(u);
+        const std::vector<uint32_t>& wa = g.getArguments(w);
+        for (size_t i = 0; i < ua.size(); ++i)
+        {
+          if (seen.emplace(ua[i], wa[i]).second)
+          {
+            stack.emplace_back(ua[i], wa[i]);
+          }
+        }
+      }
+      Node expn;
+      if (stack.empty())
+      {
+        std::set<Node> unique;
+        std::vector<Node> lits;
+        for (const Node& e : exp)
+        {
+          if (unique.insert(e).second)
+          {
+            lits.push_back(e);
+          }
+        }
+        expn = lits.empty() ? d_true : nm->mkAnd(lits);
+      }
+      else
+      {
+        if (blockExp.isNull())
+        {
+          std::vector<Node> all;
+          std::vector<uint32_t> visit;
+          std::vector<bool> reached(g.getNumNodes(), false);
+          for (const Node& m : members)
+          {
+            visit.push_back(vertex[m]);
+            reached[vertex[m]] = true;
+          }
+          while (!visit.empty())
+          {
+            uint32_t v = visit.back();
+            visit.pop_back();
+            addDefinition(v, all);
+            for (uint32_t a : g.getArguments(v))
+            {
+              if (g.isApplication(a) && !reached[a])
+              {
+                reached[a] = true;
+                visit.push_back(a);
+              }
+            }
+          }
+          blockExp = all.empty() ? d_true : nm->mkAnd(all);
+        }
+        expn = blockExp;
+      }
       d_dtInferMgr.addPendingInference(members[0].eqNode(members[j]),
                                        InferenceId::DATATYPES_BISIMILAR,
                                        expn);
