@@ -376,7 +376,8 @@ TEST_F(DTypeTest, Codatatypes)
   EXPECT_TRUE(dt.isWellFounded());
   EXPECT_TRUE(dt.isRecursiveSingleton());
   EXPECT_EQ(dt.getNumRecursiveSingletonArgTypes(), 0u);
-  EXPECT_EQ(s.getCardinalityClass(), CardinalityClass::INFINITE);
+  // Its one value is the stream of itself.
+  EXPECT_EQ(s.getCardinalityClass(), CardinalityClass::ONE);
 
   TypeNode u = d_nm.mkSort("U");
   DType ustream("ustream", true);
@@ -388,6 +389,7 @@ TEST_F(DTypeTest, Codatatypes)
   EXPECT_TRUE(withU.isRecursiveSingleton());
   EXPECT_EQ(withU.getNumRecursiveSingletonArgTypes(), 1u);
   EXPECT_EQ(withU.getRecursiveSingletonArgType(0), u);
+  EXPECT_EQ(withU.getCardinalityClass(), CardinalityClass::INTERPRETED_ONE);
 
   DType two("two", true);
   Ctor tc = ctor("tc", {{"u", u}});
