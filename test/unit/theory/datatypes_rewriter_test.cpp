@@ -5,6 +5,7 @@
 #include "options/options.h"
 #include "theory/datatypes/datatypes_rewriter.h"
 #include "datatypes_fixture.h"
+#include "util/exception.h"
 #include "util/rational.h"
 
 namespace tovra::internal::test {
@@ -115,6 +116,24 @@ TEST_F(DatatypesRewriterTest, SizeAndHeight)
             d_true);
   Node sb = d_nm.mkNode(kind::DT_SIZE_BOUND, d_x, one);
   EXPECT_EQ(postWith(sb, RewriteStatus::DONE), sb);
+}
+
+TEST_F(DatatypesRewriterTest, SynthesisEvaluationIsRefused)
+{
+  // Synthesis datatypes come only from grammars, which are not available.
+  Node eval = d_nm.mkNode(kind::DT_SYGUS_EVAL, d_nil);
+  try
+  {
+    post(eval);
+    FAIL() << "no exception";
+  }
+  catch (const LogicException& e)
+  {
+    EXPECT_EQ(std::string(e.what()),
+              "evaluation of synthesis terms is not yet supported");
+  }
+  Node open = d_nm.mkNode(kind::DT_SYGUS_EVAL, d_x);
+  EXPECT_EQ(postWith(open, RewriteStatus::DONE), open);
 }
 
 TEST_F(DatatypesRewriterTest, SharedSelectorsOnlyForSynthesis)
