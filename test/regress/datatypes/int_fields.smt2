@@ -1,4 +1,4 @@
-; DISABLED: integer fields wait for the arithmetic theory
+; DISABLED: integer fields wait for linear arithmetic
 ; COMMAND-LINE: --check-models
 ; EXPECT: sat
 ; EXPECT: unsat
