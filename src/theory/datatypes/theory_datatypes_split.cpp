@@ -50,17 +50,12 @@ void TheoryDatatypes::checkSplit()
     // A class whose possible constructors include an infinite one needs no
     // split until a selector is applied to it: the model can give it a
     // fresh value of that constructor.
-    int32_t consIndex = -1;
     bool needSplit = true;
     for (size_t j = 0; j < pcons.size() && needSplit; ++j)
     {
       if (!pcons[j])
       {
         continue;
-      }
-      if (consIndex == -1)
-      {
-        consIndex = static_cast<int32_t>(j);
       }
       if (!d_env.isFiniteCardinalityClass(dt[j].getCardinalityClass(tn))
           && (eqc == nullptr || !eqc->d_hasSelectors.get()))
@@ -79,9 +74,23 @@ void TheoryDatatypes::checkSplit()
       continue;
     }
     bool sent = false;
-    if (options().datatypes.dtBinarySplit && consIndex != -1)
+    Node test;
+    if (options().datatypes.dtBinarySplit)
     {
-      Node test = rewrite(utils::mkTester(n, consIndex, dt));
+      // The tester of a constructor without arguments is an equality, whose
+      // falsity no negated tester records: split on a constructor whose
+      // tester the SAT solver has not decided yet.
+      for (size_t j = 0; j < pcons.size() && test.isNull(); ++j)
+      {
+        Node t = rewrite(utils::mkTester(n, static_cast<int32_t>(j), dt));
+        if (pcons[j] && !d_valuation.hasSatValue(t))
+        {
+          test = t;
+        }
+      }
+    }
+    if (!test.isNull())
+    {
       Node lemma = nodeManager()->mkNode(kind::OR, test, test.notNode());
       sent = d_dtInferMgr.lemma(lemma, InferenceId::DATATYPES_BINARY_SPLIT);
       if (sent)
