@@ -27,34 +27,64 @@ namespace {
 
 using namespace tovra;
 
+/**
+ * The datatype name with the constructor c(e: Bool, r1 .. rk: name), k =
+ * selfArgs, after a constructor nil without arguments when withNil.
+ */
+Sort mkChainSort(TermManager& tm,
+                 const std::string& name,
+                 bool isCo,
+                 bool withNil,
+                 size_t selfArgs)
+{
+  DatatypeDecl decl = tm.mkDatatypeDecl(name, isCo);
+  if (withNil)
+  {
+    decl.addConstructor(tm.mkDatatypeConstructorDecl("nil"));
+  }
+  DatatypeConstructorDecl c = tm.mkDatatypeConstructorDecl("c");
+  c.addSelector("e", tm.getBooleanSort());
+  for (size_t i = 0; i < selfArgs; ++i)
+  {
+    c.addSelectorSelf("r" + std::to_string(i));
+  }
+  decl.addConstructor(c);
+  return tm.mkDatatypeSort(decl);
+}
+
+/**
+ * Asserts x_i = c(b, x(i+1), ..., x(i+1)) for i < n; closed, x_n is x_0.
+ * Returns x_0 .. x_n.
+ */
+std::vector<Term> assertChain(
+    TermManager& tm, Solver& slv, const Sort& s, size_t n, bool closed)
+{
+  const Datatype dt = s.getDatatype();
+  DatatypeConstructor c = dt[dt.getNumConstructors() - 1];
+  Term b = tm.mkConst(tm.getBooleanSort(), "b");
+  std::vector<Term> xs;
+  for (size_t i = 0; i <= n; ++i)
+  {
+    xs.push_back(tm.mkConst(s, "x" + std::to_string(i)));
+  }
+  for (size_t i = 0; i < n; ++i)
+  {
+    Term next = closed && i + 1 == n ? xs[0] : xs[i + 1];
+    std::vector<Term> args{c.getTerm(), b};
+    args.insert(args.end(), c.getNumSelectors() - 1, next);
+    slv.assertFormula(tm.mkTerm(
+        Kind::EQUAL, {xs[i], tm.mkTerm(Kind::APPLY_CONSTRUCTOR, args)}));
+  }
+  return xs;
+}
+
 /** The answer of a chain of n list equalities, closed into a cycle or not. */
 Result solveChain(size_t n, bool closed)
 {
   TermManager tm;
   Solver slv(tm);
   slv.setLogic("QF_DT");
-  DatatypeDecl decl = tm.mkDatatypeDecl("list");
-  DatatypeConstructorDecl nil = tm.mkDatatypeConstructorDecl("nil");
-  DatatypeConstructorDecl cons = tm.mkDatatypeConstructorDecl("cons");
-  cons.addSelector("head", tm.getBooleanSort());
-  cons.addSelectorSelf("tail");
-  decl.addConstructor(nil);
-  decl.addConstructor(cons);
-  Sort list = tm.mkDatatypeSort(decl);
-  Term consOp = list.getDatatype()[1].getTerm();
-  Term b = tm.mkConst(tm.getBooleanSort(), "b");
-  std::vector<Term> xs;
-  for (size_t i = 0; i <= n; ++i)
-  {
-    xs.push_back(tm.mkConst(list, "x" + std::to_string(i)));
-  }
-  for (size_t i = 0; i < n; ++i)
-  {
-    Term next = closed && i + 1 == n ? xs[0] : xs[i + 1];
-    slv.assertFormula(tm.mkTerm(
-        Kind::EQUAL,
-        {xs[i], tm.mkTerm(Kind::APPLY_CONSTRUCTOR, {consOp, b, next})}));
-  }
+  assertChain(tm, slv, mkChainSort(tm, "list", false, true, 1), n, closed);
   return slv.checkSat();
 }
 
@@ -167,28 +197,9 @@ void BM_SharedCodatatypeGraph(benchmark::State& state)
     TermManager tm;
     Solver slv(tm);
     slv.setLogic("QF_DT");
-    DatatypeDecl decl = tm.mkDatatypeDecl("tree", true);
-    DatatypeConstructorDecl c = tm.mkDatatypeConstructorDecl("c");
-    c.addSelector("e", tm.getBooleanSort());
-    c.addSelectorSelf("l");
-    c.addSelectorSelf("r");
-    decl.addConstructor(c);
-    Sort tree = tm.mkDatatypeSort(decl);
-    Term cOp = tree.getDatatype()[0].getTerm();
-    Term e = tm.mkConst(tm.getBooleanSort(), "e");
     size_t depth = static_cast<size_t>(state.range(0));
-    std::vector<Term> xs;
-    for (size_t i = 0; i <= depth; ++i)
-    {
-      xs.push_back(tm.mkConst(tree, "x" + std::to_string(i)));
-    }
-    for (size_t i = 0; i < depth; ++i)
-    {
-      Term next = closed && i + 1 == depth ? xs[0] : xs[i + 1];
-      slv.assertFormula(tm.mkTerm(
-          Kind::EQUAL,
-          {xs[i], tm.mkTerm(Kind::APPLY_CONSTRUCTOR, {cOp, e, next, next})}));
-    }
+    std::vector<Term> xs = assertChain(
+        tm, slv, mkChainSort(tm, "tree", true, false, 2), depth, closed);
     // Closed, every x_i is one infinite tree: keeping two apart fails.
     slv.assertFormula(tm.mkTerm(Kind::DISTINCT, {xs[0], xs[depth / 2]}));
     Result r = slv.checkSat();

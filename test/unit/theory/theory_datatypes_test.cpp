@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datatypes_fixture.h"
+#include "expr/node_traversal.h"
 #include "fake_engines.h"
 #include "options/options.h"
 #include "prop/prop_engine.h"
@@ -77,26 +78,10 @@ class TheoryDatatypesTest : public DatatypesFixture
   void preRegister(const Node& n)
   {
     d_keep.push_back(n);
-    std::vector<std::pair<TNode, bool>> stack{{n, false}};
-    while (!stack.empty())
+    for (TNode t : NodeDfsIterable(n))
     {
-      auto [t, expanded] = stack.back();
-      stack.pop_back();
-      if (d_preregistered.count(t))
-      {
-        continue;
-      }
-      if (!expanded)
-      {
-        stack.emplace_back(t, true);
-        for (TNode c : t)
-        {
-          stack.emplace_back(c, false);
-        }
-        continue;
-      }
-      d_preregistered.insert(t);
-      if (d_env->theoryOf(t) == theory::THEORY_DATATYPES)
+      if (d_preregistered.insert(t).second
+          && d_env->theoryOf(t) == theory::THEORY_DATATYPES)
       {
         d_dt->preRegisterTerm(t);
       }
