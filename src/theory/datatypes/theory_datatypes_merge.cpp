@@ -31,9 +31,12 @@ void TheoryDatatypes::merge(Node t1, Node t2)
     Node cons1 = eqc1->d_constructorTerm.get();
     if (!cons1.isNull() && !cons2.isNull())
     {
+      // Only the operators are compared: a clash further down is found
+      // when the unified arguments merge in turn. Comparing the whole
+      // terms at every merge would cost their size each time.
       Node unifEq = cons1.eqNode(cons2);
-      std::vector<Node> rew;
-      if (utils::checkClash(cons1, cons2, rew, true))
+      if (utils::indexOf(cons1.getOperator())
+          != utils::indexOf(cons2.getOperator()))
       {
         d_dtInferMgr.sendDtConflict({unifEq},
                                     InferenceId::DATATYPES_CLASH_CONFLICT);

@@ -1,5 +1,8 @@
 #include "theory/datatypes/theory_datatypes_utils.h"
 
+#include <unordered_set>
+#include <utility>
+
 #include "expr/node_manager.h"
 #include "util/fatal_stream.h"
 
@@ -147,6 +150,14 @@ enum class PairStatus
   DESCEND,
 };
 
+struct PairHashFunction
+{
+  size_t operator()(const std::pair<TNode, TNode>& p) const
+  {
+    return std::hash<TNode>()(p.first) * 31 + std::hash<TNode>()(p.second);
+  }
+};
+
 /** The constructor of an application, looking through an ascription. */
 TNode baseConstructor(TNode app)
 {
@@ -191,7 +202,9 @@ bool checkClash(Node a,
     return s == PairStatus::CLASH;
   }
   // Constructor terms may be as deep as the input: walk them with a stack
-  // of argument pairs, each frame at its next argument position.
+  // of argument pairs, each frame at its next argument position. Shared
+  // subterms would make the walk exponential: a pair already entered has
+  // no clash below it and its equalities are already listed.
   struct Frame
   {
     TNode d_a;
@@ -199,6 +212,8 @@ bool checkClash(Node a,
     size_t d_next;
   };
   std::vector<Frame> stack{Frame{a, b, 0}};
+  std::unordered_set<std::pair<TNode, TNode>, PairHashFunction> entered{
+      {a, b}};
   while (!stack.empty())
   {
     Frame& f = stack.back();
@@ -220,7 +235,7 @@ bool checkClash(Node a,
       }
       return true;
     }
-    if (s == PairStatus::DESCEND)
+    if (s == PairStatus::DESCEND && entered.emplace(x, y).second)
     {
       stack.push_back(Frame{x, y, 0});
     }
