@@ -130,6 +130,29 @@ TEST_F(DatatypesUtilsTest, CheckClashOnDeepTerms)
   EXPECT_EQ(path, std::vector<uint64_t>(200000, 1));
 }
 
+TEST_F(DatatypesUtilsTest, CheckClashOnSharedTerms)
+{
+  // Both arguments of every node are one term: as trees these terms have
+  // 2^60 leaves.
+  DType d("bin");
+  d.addConstructor(ctor("leaf", {{"v", d_u}}));
+  auto node = ctor("node");
+  node->addArgSelf("l");
+  node->addArgSelf("r");
+  d.addConstructor(node);
+  TypeNode bin = d_nm.mkDatatypeType(d);
+  Node a = app(bin, 0, {d_a});
+  Node b = app(bin, 0, {d_b});
+  for (size_t i = 0; i < 60; ++i)
+  {
+    a = app(bin, 1, {a, a});
+    b = app(bin, 1, {b, b});
+  }
+  std::vector<Node> rew;
+  EXPECT_FALSE(utils::checkClash(a, b, rew, true));
+  EXPECT_EQ(rew, std::vector<Node>{d_a.eqNode(d_b)});
+}
+
 class TupleUtilsTest : public DatatypesFixture
 {
  protected:
