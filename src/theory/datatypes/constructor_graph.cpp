@@ -213,6 +213,8 @@ void ConstructorGraph::computeCyclicBlocks()
   std::vector<std::pair<uint32_t, size_t>> calls;
   int64_t counter = 0;
   d_cyclic.assign(d_numBlocks, false);
+  d_component.assign(d_numBlocks, 0);
+  uint32_t numComponents = 0;
   for (uint32_t root = 0; root < d_numBlocks; ++root)
   {
     if (index[root] >= 0)
@@ -261,7 +263,9 @@ void ConstructorGraph::computeCyclicBlocks()
         {
           --first;
           onStack[sccStack[first]] = false;
+          d_component[sccStack[first]] = numComponents;
         } while (sccStack[first] != done);
+        ++numComponents;
         if (sccStack.size() - first > 1)
         {
           for (size_t i = first; i < sccStack.size(); ++i)
@@ -284,17 +288,34 @@ Node ConstructorGraph::mkTerm(uint32_t root)
   }
   NodeManager* nm = d_nodes[root].d_label.getNodeManager();
   // The codatatype blocks on the current path, with the number of
-  // codatatype applications above each.
+  // codatatype applications above each, as a map and in path order.
   std::map<uint32_t, uint32_t> onPath;
+  std::vector<std::pair<uint32_t, uint32_t>> path;
   uint32_t depth = 0;
+  // The term of a block on a cycle depends on the path only through the
+  // blocks of its component on it, and their distances: terms are shared
+  // between equal such keys.
+  std::map<std::vector<uint32_t>, Node> cyclicTerms;
+  auto keyOf = [&](uint32_t b) {
+    std::vector<uint32_t> key{b};
+    for (const auto& [pb, entry] : path)
+    {
+      if (d_component[pb] == d_component[b])
+      {
+        key.push_back(pb);
+        key.push_back(depth - entry);
+      }
+    }
+    return key;
+  };
   struct Frame
   {
     uint32_t d_vertex;
     size_t d_next;
     std::vector<Node> d_args;
+    std::vector<uint32_t> d_key;
   };
   std::vector<Frame> stack;
-  Node result;
   // The term of v when it needs no unrolling; null otherwise.
   auto immediate = [&](uint32_t v) -> Node {
     const Vertex& x = d_nodes[v];
@@ -309,16 +330,29 @@ Node ConstructorGraph::mkTerm(uint32_t root)
       return nm->mkConst(CodatatypeBoundVariable(
           x.d_type, Integer(static_cast<int64_t>(depth - it->second - 1))));
     }
-    return d_cyclic[b] ? Node::null() : d_termCache[b];
+    if (!d_cyclic[b])
+    {
+      return d_termCache[b];
+    }
+    auto ct = cyclicTerms.find(keyOf(b));
+    return ct == cyclicTerms.end() ? Node::null() : ct->second;
   };
   auto enter = [&](uint32_t v) {
+    uint32_t b = d_block[v];
+    std::vector<uint32_t> key;
+    if (d_cyclic[b])
+    {
+      key = keyOf(b);
+    }
     if (d_nodes[v].d_isCodatatype)
     {
-      onPath[d_block[v]] = depth++;
+      onPath[b] = depth;
+      path.emplace_back(b, depth);
+      ++depth;
     }
-    stack.push_back(Frame{v, 0, {}});
+    stack.push_back(Frame{v, 0, {}, std::move(key)});
   };
-  result = immediate(root);
+  Node result = immediate(root);
   if (!result.isNull())
   {
     return result;
@@ -353,9 +387,14 @@ Node ConstructorGraph::mkTerm(uint32_t root)
     if (x.d_isCodatatype)
     {
       onPath.erase(b);
+      path.pop_back();
       --depth;
     }
-    if (!d_cyclic[b])
+    if (d_cyclic[b])
+    {
+      cyclicTerms[std::move(f.d_key)] = t;
+    }
+    else
     {
       d_termCache[b] = t;
     }

@@ -58,7 +58,10 @@ class ConstructorGraph
     bool d_isCodatatype;
     std::vector<uint32_t> d_args;
   };
-  /** Marks the blocks that lie on a cycle of the quotient graph. */
+  /**
+   * The strongly connected components of the quotient graph, and which
+   * blocks lie on a cycle.
+   */
   void computeCyclicBlocks();
 
   std::vector<Vertex> d_nodes;
@@ -66,6 +69,8 @@ class ConstructorGraph
   uint32_t d_numBlocks = 0;
   /** Per block, whether it lies on a cycle; empty until mkTerm. */
   std::vector<bool> d_cyclic;
+  /** Per block, its strongly connected component. */
+  std::vector<uint32_t> d_component;
   /** Per block not on a cycle, its term once built (its term is fixed). */
   std::vector<Node> d_termCache;
 };

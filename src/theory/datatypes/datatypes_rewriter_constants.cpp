@@ -156,12 +156,13 @@ uint64_t freeDepth(TNode n)
 /**
  * The graph of the constant n: its constructor applications (those that
  * may hold codatatype values), with each back-reference read as an edge to
- * the application it stands for. Closed sub-terms are one node however
- * often they occur. Null root on an ill-formed back-reference.
+ * the application it stands for. A sub-term is one node however often it
+ * occurs below the same applications that it refers to. False on an
+ * ill-formed back-reference.
  */
 bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
 {
-  std::unordered_map<TNode, uint32_t> closed;
+  std::map<std::pair<TNode, std::vector<uint32_t>>, uint32_t> seen;
   // The codatatype applications on the path, with their types.
   std::vector<std::pair<uint32_t, TypeNode>> path;
   struct Frame
@@ -190,15 +191,24 @@ bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
       v = target.first;
       return true;
     }
-    bool isClosed = freeDepth(t) == 0;
-    if (isClosed)
+    // A sub-term means the same wherever the applications that its
+    // back-references reach out to are the same: one node for each.
+    uint64_t fd = freeDepth(t);
+    std::vector<uint32_t> context;
+    if (fd > path.size())
     {
-      auto it = closed.find(t);
-      if (it != closed.end())
-      {
-        v = it->second;
-        return true;
-      }
+      return false;
+    }
+    for (size_t i = path.size() - fd; i < path.size(); ++i)
+    {
+      context.push_back(path[i].first);
+    }
+    auto key = std::make_pair(t, std::move(context));
+    auto it = seen.find(key);
+    if (it != seen.end())
+    {
+      v = it->second;
+      return true;
     }
     if (!isGraphApplication(t))
     {
@@ -214,10 +224,7 @@ bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
       }
       stack.push_back(Frame{t, v, 0});
     }
-    if (isClosed)
-    {
-      closed[t] = v;
-    }
+    seen.emplace(std::move(key), v);
     return true;
   };
   if (!visit(n, root))

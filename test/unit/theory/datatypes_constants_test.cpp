@@ -84,6 +84,20 @@ TEST_F(DatatypesConstantsTest, BisimilarSubtermsShareOneForm)
   EXPECT_EQ(norm(node(node(tb1, tb0), tb0)), node(tb0, tb0));
 }
 
+TEST_F(DatatypesConstantsTest, SharedCyclicConstants)
+{
+  // node(true, T1, T1) with T_i = node(false, T(i+1), T(i+1)) and the last
+  // pointing back to the root: as a tree it has 2^40 leaves.
+  TypeNode tree = mkTree();
+  Node t = backRef(tree, 39);
+  for (size_t i = 39; i > 0; --i)
+  {
+    t = app(tree, 0, {d_false, t, t});
+  }
+  Node root = app(tree, 0, {d_true, t, t});
+  EXPECT_EQ(norm(root), root);
+}
+
 TEST_F(DatatypesConstantsTest, ReplaceDebruijn)
 {
   Node ones = sc(d_true, b(0));
