@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "theory/arith/type_enumerator.h"
+#include "theory/arrays/type_enumerator.h"
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
 #include "theory/datatypes/type_enumerator.h"
@@ -88,6 +89,8 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::SORT_TYPE:
     case kind::INSTANTIATED_SORT_TYPE:
       return std::make_unique<builtin::UninterpretedSortEnumerator>(type, tep);
+    case kind::ARRAY_TYPE:
+      return std::make_unique<arrays::ArrayEnumerator>(type, tep);
     case kind::DATATYPE_TYPE:
     case kind::PARAMETRIC_DATATYPE:
     case kind::TUPLE_TYPE:
@@ -96,7 +99,6 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::BITVECTOR_TYPE:
     case kind::FINITE_FIELD_TYPE:
     case kind::FLOATINGPOINT_TYPE:
-    case kind::ARRAY_TYPE:
     case kind::SET_TYPE:
     case kind::BAG_TYPE:
     case kind::SEQUENCE_TYPE: enumeratorNotYetSupported(type);

@@ -98,7 +98,7 @@ void TheoryDatatypes::preRegisterTerm(TNode n)
           "--datatypes-exp.");
     default:
       registerInitialLemmas(n);
-      d_equalityEngine->addTermInternal(n);
+      d_equalityEngine->addTerm(n);
       break;
   }
   d_dtInferMgr.process();
