@@ -65,6 +65,17 @@ class DatatypesFixture : public ::testing::Test
     return d_nm.mkDatatypeType(d);
   }
 
+  /** plist[T] = pnil | pcons(phead: T, ptail: plist[T]). */
+  TypeNode mkParametricList()
+  {
+    TypeNode t = d_nm.mkSort("T");
+    TypeNode self = d_nm.mkUnresolvedDatatypeSort("plist", 1);
+    DType decl("plist", {t});
+    decl.addConstructor(ctor("pnil"));
+    decl.addConstructor(
+        ctor("pcons", {{"phead", t}, {"ptail", d_nm.mkSort(self, {t})}}));
+    return d_nm.mkDatatypeType(decl);
+  }
   /** The constructor term of constructor i of t applied to args. */
   Node app(const TypeNode& t, size_t i, const std::vector<Node>& args = {})
   {

@@ -152,13 +152,7 @@ TEST_F(DatatypesRewriterTest, SharedSelectorsOnlyForSynthesis)
 
 TEST_F(DatatypesRewriterTest, ParametricConstructorsAreAscribed)
 {
-  TypeNode t = d_nm.mkSort("T");
-  TypeNode self = d_nm.mkUnresolvedDatatypeSort("plist", 1);
-  DType decl("plist", {t});
-  decl.addConstructor(ctor("pnil"));
-  decl.addConstructor(
-      ctor("pcons", {{"phead", t}, {"ptail", d_nm.mkSort(self, {t})}}));
-  TypeNode plist = d_nm.mkDatatypeType(decl);
+  TypeNode plist = mkParametricList();
   TypeNode ulist = plist.instantiate({d_u});
   Node ul = d_nm.mkVar("ul", ulist);
   const DType& dt = plist.getDType();

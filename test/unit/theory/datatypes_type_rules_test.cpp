@@ -35,17 +35,6 @@ class DatatypesTypeRulesTest : public DatatypesFixture
     }
     return "";
   }
-  /** plist[T] = pnil | pcons(phead: T, ptail: plist[T]). */
-  TypeNode mkParametricList()
-  {
-    TypeNode t = d_nm.mkSort("T");
-    TypeNode self = d_nm.mkUnresolvedDatatypeSort("plist", 1);
-    DType decl("plist", {t});
-    decl.addConstructor(ctor("pnil"));
-    decl.addConstructor(
-        ctor("pcons", {{"phead", t}, {"ptail", d_nm.mkSort(self, {t})}}));
-    return d_nm.mkDatatypeType(decl);
-  }
   /** A match over d_x with the given cases. */
   Node match(const std::vector<Node>& cases)
   {

@@ -47,13 +47,7 @@ TEST_F(DatatypesUtilsTest, InstantiatedConstructors)
   EXPECT_EQ(shared[0].getOperator(), dt[1].getSharedSelector(d_list, 0));
   EXPECT_EQ(shared[0].getOperator().getSkolemId(), SkolemId::SHARED_SELECTOR);
   // A parametric datatype ascribes the constructor with its instance.
-  TypeNode t = d_nm.mkSort("T");
-  TypeNode self = d_nm.mkUnresolvedDatatypeSort("plist", 1);
-  DType decl("plist", {t});
-  decl.addConstructor(ctor("pnil"));
-  decl.addConstructor(
-      ctor("pcons", {{"phead", t}, {"ptail", d_nm.mkSort(self, {t})}}));
-  TypeNode plist = d_nm.mkDatatypeType(decl);
+  TypeNode plist = mkParametricList();
   TypeNode ulist = plist.instantiate({d_u});
   Node z = d_nm.mkVar("z", ulist);
   Node inst = utils::getInstCons(z, ulist.getDType(), 1, false);
