@@ -106,7 +106,7 @@ Result Solver::checkSat() const
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
+         "(enable the option incremental)";
   return Result(d_slv->checkSat());
   TOVRA_API_TRY_CATCH_END;
 }
@@ -116,7 +116,7 @@ Result Solver::checkSatAssuming(const Term& assumption) const
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
+         "(enable the option incremental)";
   TOVRA_API_SOLVER_CHECK_TERM(assumption, "assumption");
   TOVRA_API_CHECK(assumption.getSort() == d_tm.getBooleanSort())
       << "Expected term with sort " << d_tm.getBooleanSort();
@@ -131,7 +131,7 @@ Result Solver::checkSatAssuming(const std::vector<Term>& assumptions) const
   TOVRA_API_CHECK(assumptions.empty() || !d_slv->isQueryMade()
                   || d_slv->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
+         "(enable the option incremental)";
   Sort boolSort = d_tm.getBooleanSort();
   for (size_t i = 0, n = assumptions.size(); i < n; ++i)
   {

@@ -31,8 +31,8 @@ Term Solver::getInterpolantHelper(const Term& conj, Grammar* grammar) const
     TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
   }
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
-      << "cannot get interpolant unless interpolants are enabled (try "
-         "--produce-interpolants)";
+      << "cannot get interpolant unless interpolants are enabled "
+         "(enable the option produce-interpolants)";
   if (grammar != nullptr)
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
@@ -58,11 +58,11 @@ Term Solver::getInterpolantNext() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
-      << "cannot get interpolant unless interpolants are enabled (try "
-         "--produce-interpolants)";
+      << "cannot get interpolant unless interpolants are enabled "
+         "(enable the option produce-interpolants)";
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot get next interpolant when not solving incrementally (try "
-         "--incremental)";
+      << "cannot get next interpolant when not solving incrementally "
+         "(enable the option incremental)";
   internal::throwNotYetSupported("interpolation");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -75,8 +75,8 @@ Term Solver::getAbductHelper(const Term& conj, Grammar* grammar) const
     TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
   }
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
-      << "cannot get abduct unless abducts are enabled (try "
-         "--produce-abducts)";
+      << "cannot get abduct unless abducts are enabled (enable the option "
+         "produce-abducts)";
   if (grammar != nullptr)
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
@@ -102,11 +102,11 @@ Term Solver::getAbductNext() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
-      << "cannot get next abduct unless abducts are enabled (try "
-         "--produce-abducts)";
+      << "cannot get next abduct unless abducts are enabled (enable the option "
+         "produce-abducts)";
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot get next abduct when not solving incrementally (try "
-         "--incremental)";
+      << "cannot get next abduct when not solving incrementally "
+         "(enable the option incremental)";
   internal::throwNotYetSupported("abduction");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -115,8 +115,8 @@ void Solver::blockModel(modes::BlockModelsMode mode) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
-      << "cannot get value unless model generation is enabled (try "
-         "--produce-models)";
+      << "cannot get value unless model generation is enabled "
+         "(enable the option produce-models)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
       << "can only block model after SAT or UNKNOWN response.";
   d_slv->blockModel(mode);
@@ -127,8 +127,8 @@ void Solver::blockModelValues(const std::vector<Term>& terms) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
-      << "cannot get value unless model generation is enabled (try "
-         "--produce-models)";
+      << "cannot get value unless model generation is enabled "
+         "(enable the option produce-models)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
       << "can only block model values after SAT or UNKNOWN response.";
   TOVRA_API_ARG_SIZE_CHECK_EXPECTED(!terms.empty(), "terms")

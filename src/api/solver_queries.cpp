@@ -26,11 +26,12 @@ bool hasSeparationLogic(internal::SolverEngine& slv)
 }  // namespace
 
 /** The option and mode checks of the model queries. */
-#define TOVRA_API_SOLVER_CHECK_MODEL(what)                             \
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->getOptions().smt.produceModels)   \
-      << "cannot " << what                                             \
-      << " unless model generation is enabled (try --produce-models)"; \
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())                   \
+#define TOVRA_API_SOLVER_CHECK_MODEL(what)                           \
+  TOVRA_API_RECOVERABLE_CHECK(d_slv->getOptions().smt.produceModels) \
+      << "cannot " << what                                           \
+      << " unless model generation is enabled "                      \
+         "(enable the option produce-models)";                       \
+  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())                 \
       << "cannot " << what << " unless after a SAT or UNKNOWN response."
 
 /** The checks of a value query's term beyond its ownership. */
@@ -47,8 +48,8 @@ std::vector<Term> Solver::getUnsatAssumptions() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatAssumptions)
-      << "cannot get unsat assumptions unless explicitly enabled (try "
-         "--produce-unsat-assumptions)";
+      << "cannot get unsat assumptions unless explicitly enabled "
+         "(enable the option produce-unsat-assumptions)";
   TOVRA_API_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat assumptions unless in unsat mode.";
   internal::throwNotYetSupported("getting unsat assumptions");
@@ -59,8 +60,8 @@ std::vector<Term> Solver::getUnsatCore() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get unsat core unless explicitly enabled (try "
-         "--produce-unsat-cores)";
+      << "cannot get unsat core unless explicitly enabled (enable the option "
+         "produce-unsat-cores)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat core unless in unsat mode.";
   internal::throwNotYetSupported("getting unsat cores");
@@ -71,8 +72,8 @@ std::vector<Term> Solver::getUnsatCoreLemmas() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get unsat core lemmas unless explicitly enabled (try "
-         "--produce-unsat-cores)";
+      << "cannot get unsat core lemmas unless explicitly enabled "
+         "(enable the option produce-unsat-cores)";
   TOVRA_API_CHECK(d_slv->getOptions().smt.unsatCoresMode
                   == internal::options::UnsatCoresMode::SatProof)
       << "cannot get unsat core lemmas unless SAT proofs are enabled";
@@ -99,8 +100,8 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCore() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get timeout core unless unsat cores are enabled (try "
-         "--produce-unsat-cores)";
+      << "cannot get timeout core unless unsat cores are enabled "
+         "(enable the option produce-unsat-cores)";
   return getTimeoutCoreHelper({});
   TOVRA_API_TRY_CATCH_END;
 }
@@ -112,8 +113,8 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreAssuming(
   TOVRA_API_CHECK(!assumptions.empty())
       << "cannot get timeout core assuming an empty set of assumptions";
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get timeout core unless unsat cores are enabled (try "
-         "--produce-unsat-cores)";
+      << "cannot get timeout core unless unsat cores are enabled "
+         "(enable the option produce-unsat-cores)";
   return getTimeoutCoreHelper(assumptions);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -128,7 +129,8 @@ std::vector<Proof> Solver::getProof(modes::ProofComponent) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceProofs)
-      << "cannot get proof unless proofs are enabled (try --produce-proofs)";
+      << "cannot get proof unless proofs are enabled "
+         "(enable the option produce-proofs)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get proof unless in unsat mode.";
   internal::throwNotYetSupported("getting proofs");
@@ -148,8 +150,8 @@ std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceLearnedLiterals)
-      << "cannot get learned literals unless enabled (try "
-         "--produce-learned-literals)";
+      << "cannot get learned literals unless enabled (enable the option "
+         "produce-learned-literals)";
   internal::SmtMode mode = d_slv->getSmtMode();
   TOVRA_API_RECOVERABLE_CHECK(mode == internal::SmtMode::UNSAT
                               || mode == internal::SmtMode::SAT
@@ -266,7 +268,7 @@ Term Solver::getValueSepHeap() const
          "separation logic theory.";
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
       << "cannot get separation heap term unless model generation is enabled "
-         "(try --produce-models)";
+         "(enable the option produce-models)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
       << "can only get separtion heap term after SAT or UNKNOWN response.";
   return Term(&d_tm, d_slv->getSepHeapExpr());
@@ -281,7 +283,7 @@ Term Solver::getValueSepNil() const
          "separation logic theory.";
   TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
       << "cannot get separation nil term unless model generation is enabled "
-         "(try --produce-models)";
+         "(enable the option produce-models)";
   TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
       << "can only get separtion nil term after SAT or UNKNOWN response.";
   return Term(&d_tm, d_slv->getSepNilExpr());

@@ -155,7 +155,7 @@ SynthResult Solver::checkSynth() const
          "--sygus)";
   TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
       << "cannot make multiple check synthesis solution calls unless "
-         "incremental solving is enabled (try --incremental)";
+         "incremental solving is enabled (enable the option incremental)";
   internal::throwNotYetSupported("check-synth");
   TOVRA_API_TRY_CATCH_END;
 }

@@ -23,7 +23,8 @@ std::unique_ptr<Parser> Parser::mkParser(modes::InputLanguage lang,
   if (lang != modes::InputLanguage::SMT_LIB_2_6 &&
       lang != modes::InputLanguage::SYGUS_2_1)
   {
-    throw TOVRAApiException("unable to detect input file format, try --lang");
+    throw TOVRAApiException(
+        "unable to detect input file format, set the option lang");
   }
   std::string mode = solver->getOption("parsing-mode");
   ParsingMode pm = mode == "strict"    ? ParsingMode::STRICT

@@ -28,7 +28,7 @@ void SolverEngineState::notifyCheckSat()
   {
     throw ModalException(
         "Cannot make multiple queries unless incremental solving is enabled "
-        "(try --incremental)");
+        "(enable the option incremental)");
   }
   d_smtMode = SmtMode::ASSERTING;
 }

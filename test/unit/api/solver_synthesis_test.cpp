@@ -89,12 +89,12 @@ TEST_F(SolverSynthesisTest, OptionAndArgumentChecks)
        "invalid size of argument 'terms', expected non-empty vector"},
       {"interpolant",
        [&] { d_solver.getInterpolant(b); },
-       "cannot get interpolant unless interpolants are enabled (try "
-       "--produce-interpolants)"},
+       "cannot get interpolant unless interpolants are enabled "
+       "(enable the option produce-interpolants)"},
       {"abduct next",
        [&] { d_solver.getAbductNext(); },
-       "cannot get next abduct unless abducts are enabled (try "
-       "--produce-abducts)"},
+       "cannot get next abduct unless abducts are enabled (enable the option "
+       "produce-abducts)"},
   });
   d_solver.setOption("sygus", "true");
   expectThrow<TOVRAApiException>(

@@ -145,7 +145,7 @@ TEST_F(SolverTest, NonIncremental)
   d_solver.setLogic("QF_SAT");
   const std::string multiple =
       "cannot make multiple queries unless incremental solving is enabled "
-      "(try --incremental)";
+      "(enable the option incremental)";
   expectErrors({
       {"push",
        [&] { d_solver.push(); },
@@ -169,7 +169,7 @@ TEST_F(SolverTest, NonIncremental)
   expectThrow<TOVRAApiException>(
       [&] { d_solver.checkSatAssuming(std::vector<Term>{}); },
       "Cannot make multiple queries unless incremental solving is enabled "
-      "(try --incremental)");
+      "(enable the option incremental)");
 }
 
 TEST_F(SolverTest, PushPop)

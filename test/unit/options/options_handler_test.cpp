@@ -164,8 +164,9 @@ TEST_F(Handlers, Languages)
       "trees)\n"
       "\n");
   EXPECT_EQ(refusal([&] { set(d_opts, "input-language", "xyz"); }),
-            s_prefix + "Error in input-language: " + s_prefix
-                + "unknown language `xyz'\nTry --lang help");
+            s_prefix
+                + "unknown language `xyz' for input-language. Try "
+                  "--input-language=help.");
   EXPECT_EQ(refusal([&] { set(d_opts, "lang", "ast"); }),
             s_prefix + "Language LANG_AST is not allowed for lang");
   EXPECT_FALSE(d_opts.base.langSetByUser);

@@ -587,7 +587,7 @@ TEST_F(SetDefaultsTest, DisableCheckingClearsEveryCheck)
                            "check-proof-steps",
                            "proof-log"})
   {
-    options::set(o, name, "true");
+    setAsUser(o, name, "true");
   }
   smt::SetDefaults::disableChecking(o);
   for (const char* name : {"check-unsat-cores",

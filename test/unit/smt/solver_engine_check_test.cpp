@@ -152,7 +152,7 @@ TEST_F(SolverEngineCheckTest, NonIncremental)
   {
     EXPECT_EQ(e.getMessage(),
               "Cannot make multiple queries unless incremental solving is "
-              "enabled (try --incremental)");
+              "enabled (enable the option incremental)");
   }
 }
 
