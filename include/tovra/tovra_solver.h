@@ -419,9 +419,25 @@ class Solver
   /** The checks of an abduct request; grammar may be null. */
   Term getAbductHelper(const Term& conj, Grammar* grammar) const;
 
+  /**
+   * The engine, with the user levels pushed since its last use opened in
+   * it. A push is only counted: the levels nothing is added to are never
+   * opened, so that pushing 2^32 - 1 levels costs nothing.
+   */
+  internal::SolverEngine* slv() const;
+  /** The user levels: those open in the engine and those not yet opened. */
+  uint64_t getNumUserLevels() const;
+
   /** The options record this solver was made with. */
   std::unique_ptr<internal::Options> d_options;
   std::unique_ptr<internal::SolverEngine> d_slv;
+  /** The user levels pushed above those open in the engine. */
+  mutable uint64_t d_unopenedLevels = 0;
+  /**
+   * Per user level open in the engine, the number of user levels it stands
+   * for: the levels nothing was added to, below the one it opened.
+   */
+  mutable std::vector<uint64_t> d_levelBlocks;
   std::unique_ptr<internal::Random> d_rng;
   /** Not owned; outlives the solver. */
   TermManager& d_tm;

@@ -37,7 +37,7 @@ namespace tovra {
 /** The logic checks of recursive definitions, on the user's logic. */
 #define TOVRA_API_SOLVER_CHECK_RECURSION_LOGIC                          \
   {                                                                     \
-    internal::LogicInfo logic = d_slv->getUserLogicInfo();              \
+    internal::LogicInfo logic = slv()->getUserLogicInfo();              \
     TOVRA_API_CHECK(logic.isQuantified())                               \
         << "recursive function definitions require a logic with "       \
            "quantifiers";                                               \
@@ -70,7 +70,7 @@ Term Solver::declareFun(const std::string& symbol,
         Sort::sortVectorToTypeNodes(sorts), type);
   }
   internal::Node fun = d_tm.mkConstHelper(type, symbol, fresh);
-  d_slv->declareConst(fun);
+  slv()->declareConst(fun);
   return Term(&d_tm, fun);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -82,7 +82,7 @@ Sort Solver::declareSort(const std::string& symbol,
   TOVRA_API_TRY_CATCH_BEGIN;
   internal::TypeNode type =
       d_tm.getNodeManager()->mkSortConstructor(symbol, arity, fresh);
-  d_slv->declareSort(type);
+  slv()->declareSort(type);
   return Sort(&d_tm, type);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -145,7 +145,7 @@ Term Solver::defineFun(const std::string& symbol,
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "', found '" << term.getSort() << "'";
   Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
-  d_slv->defineFunction(
+  slv()->defineFunction(
       *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
@@ -165,7 +165,7 @@ Term Solver::defineFunRec(const std::string& symbol,
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "'";
   Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
-  d_slv->defineFunctionRec(
+  slv()->defineFunctionRec(
       *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
@@ -195,7 +195,7 @@ Term Solver::defineFunRec(const Term& fun,
     TOVRA_API_ARG_CHECK_EXPECTED(bound_vars.empty(), fun, "fun")
         << "function or nullary symbol";
   }
-  d_slv->defineFunctionRec(
+  slv()->defineFunctionRec(
       *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
@@ -247,7 +247,7 @@ void Solver::defineFunsRec(const std::vector<Term>& funs,
   {
     formals.push_back(Term::termVectorToNodes(bvars));
   }
-  d_slv->defineFunctionsRec(Term::termVectorToNodes(funs),
+  slv()->defineFunctionsRec(Term::termVectorToNodes(funs),
                             formals,
                             Term::termVectorToNodes(terms),
                             global);

@@ -1,9 +1,10 @@
 #include "main/command_executor.h"
 
+#include <new>
 #include <ostream>
 #include <sstream>
 
-#include "printer/smt2/smt2_symbols.h"
+#include "printer/smt2/smt2_printer.h"
 #include "tovra/tovra_driver_options.h"
 #include "tovra/tovra_statistics.h"
 #include "tovra/tovra_term_manager.h"
@@ -12,10 +13,7 @@ namespace tovra::main {
 
 namespace {
 
-void printError(std::ostream& out, const std::string& message)
-{
-  out << "(error " << internal::quoteString(message) << ")" << std::endl;
-}
+using internal::printer::smt2::errorToStream;
 
 bool startsWith(const std::string& s, const char* prefix)
 {
@@ -55,7 +53,12 @@ bool CommandExecutor::runScript()
     {
       std::stringstream ss;
       e.toStream(ss);
-      printError(d_solver.getDriverOptions().out(), ss.str());
+      errorToStream(d_solver.getDriverOptions().out(), ss.str());
+      return false;
+    }
+    catch (const std::bad_alloc&)
+    {
+      errorToStream(d_solver.getDriverOptions().out(), "out of memory");
       return false;
     }
     if (cmd.isNull() || !run(cmd))
@@ -91,10 +94,14 @@ bool CommandExecutor::run(parser::Command& cmd)
       dumpModel(out);
     }
   }
+  catch (const std::bad_alloc&)
+  {
+    errorToStream(out, "out of memory");
+  }
   catch (const std::exception& e)
   {
     // An answer that cannot be printed; the script goes on.
-    printError(out, e.what());
+    errorToStream(out, e.what());
   }
   return true;
 }

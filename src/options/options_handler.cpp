@@ -364,7 +364,7 @@ void OptionsHandler::checkBvSatSolver(const std::string& flag,
                                                               : "Kissat";
     throw OptionException(name
                           + " does not support lazy bit-blasting.\n"
-                            "Try --bv-sat-solver=minisat");
+                            "Set the option bv-sat-solver to minisat");
   }
   if (!d_options->bv.bvToBoolSetByUser)
   {

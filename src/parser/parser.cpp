@@ -1,5 +1,7 @@
 #include "parser/parser.h"
 
+#include <new>
+
 #include "parser/commands/cmd.h"
 #include "parser/smt2_parser.h"
 #include "tovra/tovra_parser_exception.h"
@@ -90,6 +92,12 @@ std::unique_ptr<Cmd> Parser::nextCommand()
     d_done = true;
     throw;
   }
+  catch (const std::bad_alloc&)
+  {
+    // Running out of memory says nothing about the input.
+    d_done = true;
+    throw;
+  }
   catch (const std::exception& e)
   {
     d_done = true;
@@ -111,6 +119,12 @@ Term Parser::nextTerm()
   }
   catch (const ParserException&)
   {
+    d_done = true;
+    throw;
+  }
+  catch (const std::bad_alloc&)
+  {
+    // Running out of memory says nothing about the input.
     d_done = true;
     throw;
   }

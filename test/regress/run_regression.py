@@ -10,8 +10,10 @@ The expectations are comment lines in the file itself:
                         when there is none, standard error is not checked
   ; STDERR-CONTAINS: <text> some line of standard error contains the text
   ; COMMAND-LINE: <args> arguments given to tovra before the file; when an
-                        argument holds {file} (the file's path) or {dir}
-                        (its directory), the file is not added at the end
+                        argument holds {file} (the file's path), {name} (its
+                        name) or {dir} (its directory), the file is not
+                        added at the end
+tovra runs in the directory of the file.
   ; EXIT: <n>           the expected exit status (default 0)
   ; DISABLED: <reason>  the file is skipped (exit status 77)
 """
@@ -66,9 +68,14 @@ def matches(expected, actual):
 def command(tovra, args, path):
     """The command line, with the file put where the arguments name it."""
     directory = os.path.dirname(os.path.abspath(path))
-    placed = [a.replace("{file}", path).replace("{dir}", directory)
-              for a in args]
-    named = any("{file}" in a or "{dir}" in a for a in args)
+    fields = {"{file}": path, "{name}": os.path.basename(path),
+              "{dir}": directory}
+    placed = []
+    for a in args:
+        for field, value in fields.items():
+            a = a.replace(field, value)
+        placed.append(a)
+    named = any(field in a for a in args for field in fields)
     return [tovra] + placed + ([] if named else [path])
 
 
@@ -97,7 +104,7 @@ def main():
     if len(sys.argv) != 3:
         sys.stderr.write("usage: run_regression.py TOVRA FILE.smt2\n")
         return 2
-    tovra, path = sys.argv[1], sys.argv[2]
+    tovra, path = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     expected, args, exit_code, disabled = read_expectations(path)
     if disabled is not None:
         print("skipped: %s" % disabled)
@@ -105,7 +112,8 @@ def main():
     cmd = command(tovra, args, path)
     try:
         proc = subprocess.run(cmd, capture_output=True, text=True,
-                              timeout=TIMEOUT_SECONDS)
+                              timeout=TIMEOUT_SECONDS,
+                              cwd=os.path.dirname(os.path.abspath(path)))
     except subprocess.TimeoutExpired:
         print("timeout after %d seconds" % TIMEOUT_SECONDS)
         return 1

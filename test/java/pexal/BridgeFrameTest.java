@@ -121,7 +121,7 @@ class BridgeFrameTest
     TOVRAApiException e = assertThrows(TOVRAApiException.class,
         () -> s.declareOracleFun("f", new Sort[] {i}, i, args -> args[0]));
     assertTrue(e.getMessage().startsWith(
-                   "cannot call declareOracleFun unless oracles is enabled (use --"),
+                   "cannot call declareOracleFun unless oracles is enabled "),
         e.getMessage());
     s.close();
   }

@@ -140,7 +140,8 @@ TEST_F(SolverEngineCheckTest, NonIncremental)
   catch (const ModalException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "Cannot push when not solving incrementally (use --incremental)");
+              "Cannot push when not solving incrementally (enable the option "
+              "incremental)");
   }
   EXPECT_EQ(slv->checkSat().getStatus(), Result::SAT);
   try
