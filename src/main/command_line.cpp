@@ -346,7 +346,8 @@ std::string optionList(const internal::Options& opts)
       continue;
     }
     std::string head = "  --" + name + valueWord(info);
-    out << head << std::string(head.size() < 40 ? 40 - head.size() : 1, ' ');
+    out << head << std::string(head.size() < 40 ? 40 - head.size() : 1, ' ')
+        << internal::options::getHelp(name) << "\n      ";
     printValues(out, info);
     for (const std::string& alias : info.aliases)
     {

@@ -95,7 +95,12 @@ int run(const std::vector<std::string>& args)
   switch (cl.request)
   {
     case CommandLine::Request::HELP:
-      std::cout << tovra::main::usage();
+      std::cout << tovra::main::usage() << "\nOptions:\n";
+      for (const std::string& name : tovra::internal::options::getNames())
+      {
+        std::cout << "  --" << name << "  "
+                  << tovra::internal::options::getHelp(name) << "\n";
+      }
       return 0;
     case CommandLine::Request::HELP_OPTIONS:
       std::cout << tovra::main::optionList(*opts);
