@@ -35,6 +35,7 @@
 namespace tovra {
 
 namespace internal {
+class LazyLevelStack;
 class Options;
 class Random;
 class SolverEngine;
@@ -706,19 +707,12 @@ class Solver
    * opened, so that pushing 2^32 - 1 levels costs nothing.
    */
   internal::SolverEngine* slv() const;
-  /** The user levels: those open in the engine and those not yet opened. */
-  uint64_t getNumUserLevels() const;
 
   /** The options record this solver was made with. */
   std::unique_ptr<internal::Options> d_options;
   std::unique_ptr<internal::SolverEngine> d_slv;
-  /** The user levels pushed above those open in the engine. */
-  mutable uint64_t d_unopenedLevels = 0;
-  /**
-   * Per user level open in the engine, the number of user levels it stands
-   * for: the levels nothing was added to, below the one it opened.
-   */
-  mutable std::vector<uint64_t> d_levelBlocks;
+  /** The user levels, counted until something is added in them. */
+  std::unique_ptr<internal::LazyLevelStack> d_levels;
   std::unique_ptr<internal::Random> d_rng;
   /** Not owned; outlives the solver. */
   TermManager& d_tm;

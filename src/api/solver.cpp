@@ -1,13 +1,12 @@
 // The solver's core: construction and reset, the well-formedness check of
 // input terms, assertions, checks, the assertion stack and the logic.
-#include <algorithm>
-
 #include "api/solver_checks.h"
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "smt/solver_engine.h"
 #include "theory/logic_info.h"
 #include "tovra/tovra_solver.h"
+#include "util/lazy_level_stack.h"
 #include "util/random.h"
 #include "util/result.h"
 
@@ -44,8 +43,7 @@ void Solver::initEngine(std::unique_ptr<internal::Options>&& opts)
   d_rng = std::move(rng);
   d_slv = std::move(slv);
   d_options = std::move(opts);
-  d_unopenedLevels = 0;
-  d_levelBlocks.clear();
+  d_levels = std::make_unique<internal::LazyLevelStack>();
 }
 
 void Solver::resetSolver()
@@ -158,23 +156,8 @@ std::vector<Term> Solver::getAssertions() const
 
 internal::SolverEngine* Solver::slv() const
 {
-  if (d_unopenedLevels > 0)
-  {
-    d_slv->push();
-    d_levelBlocks.push_back(d_unopenedLevels);
-    d_unopenedLevels = 0;
-  }
+  d_levels->open([this] { d_slv->push(); });
   return d_slv.get();
-}
-
-uint64_t Solver::getNumUserLevels() const
-{
-  uint64_t levels = d_unopenedLevels;
-  for (uint64_t block : d_levelBlocks)
-  {
-    levels += block;
-  }
-  return levels;
 }
 
 void Solver::push(uint32_t nscopes) const
@@ -183,7 +166,7 @@ void Solver::push(uint32_t nscopes) const
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
       << "cannot push when not solving incrementally "
          "(enable the option incremental)";
-  d_unopenedLevels += nscopes;
+  d_levels->push(nscopes);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -193,25 +176,9 @@ void Solver::pop(uint32_t nscopes) const
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
       << "cannot pop when not solving incrementally "
          "(enable the option incremental)";
-  TOVRA_API_CHECK(nscopes <= getNumUserLevels())
+  TOVRA_API_CHECK(nscopes <= d_levels->size())
       << "cannot pop beyond first pushed context";
-  uint64_t n = nscopes;
-  while (n > 0)
-  {
-    if (d_unopenedLevels > 0)
-    {
-      uint64_t closed = std::min(n, d_unopenedLevels);
-      d_unopenedLevels -= closed;
-      n -= closed;
-      continue;
-    }
-    // The engine level holds what was added at the top of its block; the
-    // levels below that top were empty, and stay open without it.
-    d_slv->pop();
-    d_unopenedLevels = d_levelBlocks.back() - 1;
-    d_levelBlocks.pop_back();
-    --n;
-  }
+  d_levels->pop(nscopes, [this] { d_slv->pop(); });
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -219,8 +186,7 @@ void Solver::resetAssertions() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   d_slv->resetAssertions();
-  d_unopenedLevels = 0;
-  d_levelBlocks.clear();
+  d_levels->clear();
   TOVRA_API_TRY_CATCH_END;
 }
 

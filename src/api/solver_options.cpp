@@ -11,6 +11,7 @@
 #include "smt/solver_engine.h"
 #include "tovra/tovra_solver.h"
 #include "util/configuration.h"
+#include "util/lazy_level_stack.h"
 
 namespace tovra {
 
@@ -227,7 +228,7 @@ std::string Solver::getInfo(const std::string& flag) const
   if (flag == "assertion-stack-levels")
   {
     // Levels nothing was added to are not open in the engine.
-    return std::to_string(getNumUserLevels());
+    return std::to_string(d_levels->size());
   }
   return d_slv->getInfo(flag);
   TOVRA_API_TRY_CATCH_END;

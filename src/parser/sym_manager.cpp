@@ -1,7 +1,5 @@
 #include "parser/sym_manager.h"
 
-#include <algorithm>
-
 #include "context/cdhashmap.h"
 #include "context/cdhashset.h"
 #include "context/cdlist.h"
@@ -9,6 +7,7 @@
 #include "context/context.h"
 #include "tovra/tovra_datatype.h"
 #include "tovra/tovra_solver.h"
+#include "util/lazy_level_stack.h"
 
 namespace tovra::parser {
 
@@ -107,47 +106,10 @@ class SymManager::Implementation
     d_context.pop();
   }
 
-  /**
-   * Opens the user scopes counted but not opened yet as one scope, which
-   * stands for all of them: nothing was declared in those below its top.
-   */
-  void openUserScopes()
-  {
-    if (d_unopenedUserScopes == 0)
-    {
-      return;
-    }
-    pushScope(true, false);
-    d_userScopeBlocks.push_back(d_unopenedUserScopes);
-    d_unopenedUserScopes = 0;
-  }
-
-  /** Closes n user scopes, the unopened ones first. */
-  void closeUserScopes(uint64_t n)
-  {
-    while (n > 0)
-    {
-      if (d_unopenedUserScopes > 0)
-      {
-        uint64_t closed = std::min(n, d_unopenedUserScopes);
-        d_unopenedUserScopes -= closed;
-        n -= closed;
-        continue;
-      }
-      // What the scope holds was declared at the top of its block; the
-      // scopes below that top stay, empty.
-      popScope();
-      d_unopenedUserScopes = d_userScopeBlocks.back() - 1;
-      d_userScopeBlocks.pop_back();
-      --n;
-    }
-  }
-
   void resetAssertions(bool globalDeclarations)
   {
     d_userScopes = 0;
-    d_unopenedUserScopes = 0;
-    d_userScopeBlocks.clear();
+    d_userScopeStack.clear();
     while (d_context.getLevel() > 1)
     {
       d_context.pop();
@@ -164,8 +126,7 @@ class SymManager::Implementation
   void reset()
   {
     d_userScopes = 0;
-    d_unopenedUserScopes = 0;
-    d_userScopeBlocks.clear();
+    d_userScopeStack.clear();
     d_symbolTable.reset();
     while (d_context.getLevel() > 0)
     {
@@ -189,11 +150,8 @@ class SymManager::Implementation
   // The scopes of push commands not yet popped. The level of the symbol
   // table cannot tell them: the logic's symbols have a scope of their own.
   uint64_t d_userScopes;
-  // Those of them not opened yet, above every open one: a push is only
-  // counted until something is declared in it.
-  uint64_t d_unopenedUserScopes = 0;
-  // Per open user scope, the number of user scopes it stands for.
-  std::vector<uint64_t> d_userScopeBlocks;
+  // Their scopes, counted until something is declared in them.
+  internal::LazyLevelStack d_userScopeStack;
 };
 
 SymManager::SymManager(TermManager& tm)
@@ -413,7 +371,11 @@ void SymManager::pushLetScope()
   d_implementation->pushScope(false, false);
 }
 
-void SymManager::openUserScopes() { d_implementation->openUserScopes(); }
+void SymManager::openUserScopes()
+{
+  Implementation* impl = d_implementation.get();
+  impl->d_userScopeStack.open([impl] { impl->pushScope(true, false); });
+}
 
 void SymManager::popScope()
 {
@@ -428,7 +390,7 @@ void SymManager::pushUserScopes(uint32_t n)
 {
   if (!d_globalDeclarations)
   {
-    d_implementation->d_unopenedUserScopes += n;
+    d_implementation->d_userScopeStack.push(n);
   }
   d_implementation->d_userScopes += n;
 }
@@ -441,7 +403,8 @@ void SymManager::popUserScopes(uint32_t n)
   }
   if (!d_globalDeclarations)
   {
-    d_implementation->closeUserScopes(n);
+    Implementation* impl = d_implementation.get();
+    impl->d_userScopeStack.pop(n, [impl] { impl->popScope(); });
   }
   d_implementation->d_userScopes -= n;
 }
