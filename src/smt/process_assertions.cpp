@@ -13,6 +13,7 @@
 #include "smt/env.h"
 #include "smt/print_benchmark.h"
 #include "smt/solver_engine_statistics.h"
+#include "theory/interrupted.h"
 #include "theory/logic_info.h"
 #include "theory/substitutions.h"
 #include "theory/trust_substitutions.h"
@@ -265,6 +266,11 @@ bool ProcessAssertions::applyPass(const std::string& pass,
   if (ap.isInConflict())
   {
     return false;
+  }
+  // A check whose budget is spent stops between passes.
+  if (resourceManager()->isCallOutOfBudget())
+  {
+    throw theory::Interrupted();
   }
   return d_passes.at(pass)->apply(&ap)
          == preprocessing::PreprocessingPassResult::NO_CONFLICT;
