@@ -1,0 +1,52 @@
+// The set of instantiation modules, created from the options in a fixed
+// order that is also the order in which the engine runs them.
+#ifndef TOVRA__THEORY__QUANTIFIERS__QUANTIFIERS_MODULES_H
+#define TOVRA__THEORY__QUANTIFIERS__QUANTIFIERS_MODULES_H
+
+#include <memory>
+#include <vector>
+
+namespace tovra::internal {
+
+class Env;
+
+namespace theory::quantifiers {
+
+class OracleEngine;
+class QModelBuilder;
+class QuantifiersInferenceManager;
+class QuantifiersModule;
+class QuantifiersRegistry;
+class QuantifiersState;
+class QuantifiersUtil;
+class TermRegistry;
+
+/**
+ * No module is built so far. The options that select them are switched off
+ * when the solver finishes its initialisation (refused when the user sets
+ * them), so none is asked for.
+ */
+class QuantifiersModules
+{
+ public:
+  QuantifiersModules();
+  ~QuantifiersModules();
+
+  void initialize(Env& env,
+                  QuantifiersState& qs,
+                  QuantifiersInferenceManager& qim,
+                  QuantifiersRegistry& qr,
+                  TermRegistry& tr,
+                  QModelBuilder* builder,
+                  std::vector<QuantifiersModule*>& modules);
+
+  /** The relevant-domain utility; null while it is not built. */
+  QuantifiersUtil* getRelevantDomain() const { return nullptr; }
+  /** The oracle engine; null while it is not built. */
+  OracleEngine* getOracleEngine() const { return nullptr; }
+};
+
+}  // namespace theory::quantifiers
+}  // namespace tovra::internal
+
+#endif
