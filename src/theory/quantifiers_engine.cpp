@@ -6,6 +6,7 @@
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/fmf/model_builder.h"
 #include "theory/quantifiers/instantiate.h"
+#include "theory/quantifiers/oracle_engine.h"
 #include "theory/quantifiers/quant_module.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
@@ -419,13 +420,23 @@ void QuantifiersEngine::declarePool(Node p, const std::vector<Node>& initValue)
   d_treg.declarePool(p, initValue);
 }
 
-void QuantifiersEngine::declareOracleFun(Node)
+void QuantifiersEngine::declareOracleFun(Node f)
 {
-  warning() << "Cannot declare oracle function when oracles are disabled"
-            << std::endl;
+  OracleEngine* oe = d_qmodules->getOracleEngine();
+  if (oe == nullptr)
+  {
+    warning() << "Cannot declare oracle function when oracles are disabled"
+              << std::endl;
+    return;
+  }
+  oe->declareOracleFun(f);
 }
 
-std::vector<Node> QuantifiersEngine::getOracleFuns() const { return {}; }
+std::vector<Node> QuantifiersEngine::getOracleFuns() const
+{
+  OracleEngine* oe = d_qmodules->getOracleEngine();
+  return oe == nullptr ? std::vector<Node>() : oe->getOracleFuns();
+}
 
 void MasterNotifyClass::eqNotifyNewClass(TNode t)
 {

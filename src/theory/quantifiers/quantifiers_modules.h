@@ -22,9 +22,9 @@ class QuantifiersUtil;
 class TermRegistry;
 
 /**
- * No module is built so far. The options that select them are switched off
- * when the solver finishes its initialisation (refused when the user sets
- * them), so none is asked for.
+ * Of the modules, only the oracle engine is built so far. The options that
+ * select the others are switched off when the solver finishes its
+ * initialisation (refused when the user sets them), so none is asked for.
  */
 class QuantifiersModules
 {
@@ -42,8 +42,11 @@ class QuantifiersModules
 
   /** The relevant-domain utility; null while it is not built. */
   QuantifiersUtil* getRelevantDomain() const { return nullptr; }
-  /** The oracle engine; null while it is not built. */
-  OracleEngine* getOracleEngine() const { return nullptr; }
+  /** The oracle engine, with the option "oracles"; else null. */
+  OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
+
+ private:
+  std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 
 }  // namespace theory::quantifiers
