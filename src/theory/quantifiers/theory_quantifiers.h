@@ -42,6 +42,7 @@ class TheoryQuantifiers : public Theory
                           const std::set<Node>& termSet) override;
   std::string identify() const override { return "TheoryQuantifiers"; }
   QuantifiersEngine* getQuantifiersEngine() { return d_qengine.get(); }
+  TermRegistry& getTermRegistry() { return d_treg; }
 
  protected:
   void postCheck(Effort level) override;
