@@ -5,6 +5,7 @@
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "options/output_tag.h"
+#include "theory/quantifiers/entailment_check.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
@@ -81,6 +82,19 @@ bool Instantiate::addInstantiation(
   int64_t maxLevelOpt = options().quantifiers.instMaxLevel;
   do
   {
+    if (options().quantifiers.instNoEntail)
+    {
+      EntailmentCheck::Subs subs;
+      for (size_t i = 0, n = terms.size(); i < n; ++i)
+      {
+        subs[q[0][i]] = terms[i];
+      }
+      if (d_treg.getEntailmentCheck()->isEntailed(q[1], subs, false, true))
+      {
+        ++d_statistics.d_inst_duplicate_ent;
+        break;
+      }
+    }
     if (maxLevelOpt != -1)
     {
       TermDb* tdb = d_treg.getTermDatabase();

@@ -2,6 +2,7 @@
 
 #include "expr/node_manager.h"
 #include "options/options.h"
+#include "theory/quantifiers/entailment_check.h"
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/quantifiers/quantifiers_state.h"
@@ -18,6 +19,7 @@ TermRegistry::TermRegistry(Env& env,
       d_termEnum(new TermEnumeration(nullptr)),
       d_termPools(new TermPools(env, qs)),
       d_termDb(new TermDb(env, qs, qr)),
+      d_echeck(new EntailmentCheck(env, qs, *d_termDb)),
       d_qmodel(nullptr)
 {
   if (options().quantifiers.oracles)

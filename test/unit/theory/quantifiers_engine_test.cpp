@@ -232,5 +232,30 @@ TEST_F(QuantEngineTest, InstancesAreLevelledAsRewritten)
   EXPECT_EQ(insts, std::vector<Node>{mkOr({p(d_a), eq(d_a, d_b)})});
 }
 
+TEST_F(QuantEngineTest, EntailedInstancesAreDropped)
+{
+  options::set(opts(), "term-db-mode", "all");
+  makeEngine("UF");
+  eq::EqualityEngine* ee = qstate().getEqualityEngine();
+  for (const Node& t : {d_a, d_b, p(d_a)})
+  {
+    ee->addTerm(t);
+  }
+  ee->assertPredicate(p(d_a), true, p(d_a));
+  TermDb* tdb = tq().getTermRegistry().getTermDatabase();
+  tdb->addTerm(p(d_a));
+  tdb->reset(Theory::EFFORT_FULL);
+  Node x = NodeManager::mkBoundVar("x", d_u);
+  Node q = forall(x, p(x));
+  std::vector<Node> terms{d_a};
+  EXPECT_FALSE(qim().getInstantiate()->addInstantiation(
+      q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
+  EXPECT_EQ(intStat("Instantiate::Duplicate_Inst_Entailed"), 1);
+  // Nothing was recorded: b, of which nothing is known, is instantiated.
+  terms = {d_b};
+  EXPECT_TRUE(qim().getInstantiate()->addInstantiation(
+      q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
+}
+
 }  // namespace
 }  // namespace tovra::internal::test
