@@ -9,6 +9,7 @@
 #include "expr/theory_attributes.h"
 #include "options/options_public.h"
 #include "theory/ee/equality_engine.h"
+#include "theory/quantifiers/ho_term_database.h"
 #include "theory/quantifiers/instantiate.h"
 #include "theory/quantifiers/oracle_engine.h"
 #include "theory/quantifiers/quant_module.h"
@@ -255,6 +256,29 @@ TEST_F(QuantEngineTest, EntailedInstancesAreDropped)
   terms = {d_b};
   EXPECT_TRUE(qim().getInstantiate()->addInstantiation(
       q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
+}
+
+TEST_F(QuantEngineTest, CurriedApplicationsAreFiledAndHeadsPurified)
+{
+  makeEngine("UF");
+  QuantifiersRegistry& qr = tq().getQuantifiersEngine()->getQuantifiersRegistry();
+  HoTermDb hdb(*d_env, qstate(), qr);
+  hdb.finishInit(&qim());
+  Node f2 = d_nm.mkVar("f2", d_nm.mkFunctionType({d_u, d_u}, d_u));
+  Node fa = d_nm.mkNode(kind::HO_APPLY, f2, d_a);
+  Node fab = d_nm.mkNode(kind::HO_APPLY, fa, d_b);
+  hdb.addTerm(fab);
+  // The partial application is not flattened; its head is purified once.
+  EXPECT_EQ(hdb.getNumGroundTerms(f2), 1u);
+  EXPECT_EQ(hdb.getGroundTerm(f2, 0), d_nm.mkNode(kind::APPLY_UF, {f2, d_a, d_b}));
+  ASSERT_EQ(qim().numPendingLemmas(), 1u);
+  qim().doPending();
+  Node k = SkolemManager::mkPurifySkolem(fa);
+  EXPECT_EQ(assertedLemmas().back().d_node.getNode(),
+            mkAnd({k.eqNode(fa), d_nm.mkNode(kind::APPLY_UF, {k, d_b}).eqNode(fab)}));
+  EXPECT_EQ(assertedLemmas().back().d_id, InferenceId::QUANTIFIERS_HO_PURIFY);
+  EXPECT_EQ(HoTermDb::getHoTypeMatchPredicate(d_u),
+            HoTermDb::getHoTypeMatchPredicate(d_u));
 }
 
 }  // namespace
