@@ -16,10 +16,13 @@
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_state.h"
+#include "theory/quantifiers/relevant_domain.h"
+#include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/term_database.h"
 #include "theory/quantifiers/term_registry.h"
 #include "theory/quantifiers/theory_quantifiers.h"
 #include "theory_engine_fixture.h"
+#include "util/rational.h"
 #include "../temp_path.h"
 
 namespace tovra::internal::test {
@@ -279,6 +282,47 @@ TEST_F(QuantEngineTest, CurriedApplicationsAreFiledAndHeadsPurified)
   EXPECT_EQ(assertedLemmas().back().d_id, InferenceId::QUANTIFIERS_HO_PURIFY);
   EXPECT_EQ(HoTermDb::getHoTypeMatchPredicate(d_u),
             HoTermDb::getHoTypeMatchPredicate(d_u));
+}
+
+TEST_F(QuantEngineTest, RelevantDomains)
+{
+  makeEngine("UFLIA");
+  QuantifiersRegistry& qr = tq().getQuantifiersEngine()->getQuantifiersRegistry();
+  TermRegistry& tr = tq().getTermRegistry();
+  RelevantDomain rd(*d_env, qstate(), qr, tr);
+  Node i = NodeManager::mkBoundVar("i", d_int);
+  Node j = NodeManager::mkBoundVar("j", d_int);
+  Node five = d_nm.mkConstInt(Rational(5));
+  Node one = d_nm.mkConstInt(Rational(1));
+  Node minusOne = d_nm.mkConstInt(Rational(-1));
+  // i = 5 asserted positively: its neighbours, not 5 itself.
+  Node q1 = forall(i, eq(i, five));
+  // Under a negation: 5 alone; j >= 5 under a negation, also 5.
+  Node q2 = forall(j, eq(j, five).notNode());
+  // g(i) puts i's domain under g's argument domain; g(3) fills it.
+  Node q3 = forall(i, eq(g(i), d_a));
+  Node three = d_nm.mkConstInt(Rational(3));
+  FirstOrderModel* fm = tr.getModel();
+  for (const Node& q : {q1, q2, q3})
+  {
+    fm->assertQuantifier(q);
+  }
+  TermDb* tdb = tr.getTermDatabase();
+  tdb->addTerm(g(three));
+  rd.compute();
+  using Terms = std::vector<Node>;
+  std::set<Node> d1(rd.getRDomain(q1, 0)->d_terms.begin(),
+                    rd.getRDomain(q1, 0)->d_terms.end());
+  EXPECT_EQ(d1,
+            (std::set<Node>{d_nm.mkNode(kind::ADD, five, one),
+                            d_nm.mkNode(kind::ADD, five, minusOne)}));
+  EXPECT_EQ(rd.getRDomain(q2, 0)->d_terms, Terms{five});
+  EXPECT_EQ(rd.getRDomain(q3, 0), rd.getRDomain(d_g, 0));
+  EXPECT_EQ(rd.getRDomain(q3, 0)->d_terms, Terms{three});
+  // A key never seen gets an empty domain, the same on every call.
+  RelevantDomain::RDomain* fresh = rd.getRDomain(d_f, 7);
+  EXPECT_TRUE(fresh->d_terms.empty());
+  EXPECT_EQ(rd.getRDomain(d_f, 7), fresh);
 }
 
 }  // namespace
