@@ -37,8 +37,7 @@ Instantiate::Instantiate(Env& env,
       d_treg(tr),
       d_insts(userContext()),
       d_userTries(userContext()),
-      d_userTriesQuants(userContext()),
-      d_userTriesQuantSet(userContext()),
+      d_localTries(context()),
       d_incremental(options().base.incremental)
 {
 }
@@ -79,6 +78,7 @@ bool Instantiate::addInstantiation(
     }
   }
   bool added = false;
+  bool isLocal = options().quantifiers.instLocal && isLocalInstId(id);
   int64_t maxLevelOpt = options().quantifiers.instMaxLevel;
   do
   {
@@ -108,7 +108,7 @@ bool Instantiate::addInstantiation(
         break;
       }
     }
-    if (!recordInstantiationInternal(q, terms))
+    if (!recordInstantiationInternal(q, terms, isLocal))
     {
       ++d_statistics.d_inst_duplicate_eq;
       break;
@@ -117,7 +117,11 @@ bool Instantiate::addInstantiation(
     Node lem = NodeManager::mkNode(kind::IMPLIES, q, body);
     lem = rewrite(lem);
     if (!d_qim.addPendingLemma(
-            lem, id, LemmaProperty::INPROCESS, nullptr, true))
+            lem,
+            id,
+            isLocal ? LemmaProperty::LOCAL : LemmaProperty::INPROCESS,
+            nullptr,
+            true))
     {
       ++d_statistics.d_inst_duplicate;
       break;
@@ -184,39 +188,58 @@ Node Instantiate::getInstantiation(Node q,
   return getInstantiation(q, vars, terms, doVts);
 }
 
+bool Instantiate::isLocalInstId(InferenceId id)
+{
+  switch (id)
+  {
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_SIMPLE:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_MT:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_MTL:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_HO:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_VAR_GEN:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_RELATIONAL:
+    case InferenceId::QUANTIFIERS_INST_CBQI_CONFLICT:
+    case InferenceId::QUANTIFIERS_INST_CBQI_PROP: return true;
+    default: return false;
+  }
+}
+
 bool Instantiate::existsInstantiation(Node q, const std::vector<Node>& terms)
 {
-  NodeManager* nm = nodeManager();
   if (!d_incremental)
   {
     auto it = d_plainTries.find(q);
-    return it != d_plainTries.end()
-           && it->second.count(nm->mkNode(kind::SEXPR, terms)) > 0;
+    return it != d_plainTries.end() && it->second.existsInstMatch(q, terms);
   }
-  std::vector<Node> key{q};
-  key.insert(key.end(), terms.begin(), terms.end());
-  return d_userTries.contains(nm->mkNode(kind::SEXPR, key));
+  auto it = d_userTries.find(q);
+  return it != d_userTries.end()
+         && (*it).second->existsInstMatch(userContext(), q, terms);
 }
 
 bool Instantiate::recordInstantiationInternal(Node q,
-                                              const std::vector<Node>& terms)
+                                              const std::vector<Node>& terms,
+                                              bool isLocal)
 {
-  NodeManager* nm = nodeManager();
-  if (!d_incremental)
+  if (!isLocal && !d_incremental)
   {
-    return d_plainTries[q].insert(nm->mkNode(kind::SEXPR, terms)).second;
+    return d_plainTries[q].addInstMatch(q, terms);
   }
-  std::vector<Node> key{q};
-  key.insert(key.end(), terms.begin(), terms.end());
-  if (!d_userTries.insert(nm->mkNode(kind::SEXPR, key)))
+  context::Context* c = isLocal ? context() : userContext();
+  context::CDHashMap<Node, std::shared_ptr<CDInstMatchTrie>>& tries =
+      isLocal ? d_localTries : d_userTries;
+  auto it = tries.find(q);
+  std::shared_ptr<CDInstMatchTrie> trie;
+  if (it == tries.end())
   {
-    return false;
+    trie = std::make_shared<CDInstMatchTrie>(c);
+    tries.insert(q, trie);
   }
-  if (d_userTriesQuantSet.insert(q))
+  else
   {
-    d_userTriesQuants.push_back(q);
+    trie = (*it).second;
   }
-  return true;
+  return trie->addInstMatch(c, q, terms);
 }
 
 InstLemmaList* Instantiate::getOrMkInstLemmaList(Node q)
@@ -248,19 +271,14 @@ void Instantiate::getInstantiationTermVectors(
     auto it = d_plainTries.find(q);
     if (it != d_plainTries.end())
     {
-      for (const Node& v : it->second)
-      {
-        tvecs.emplace_back(v.begin(), v.end());
-      }
+      it->second.getInstantiations(q, tvecs);
     }
     return;
   }
-  for (const Node& v : d_userTries)
+  auto it = d_userTries.find(q);
+  if (it != d_userTries.end())
   {
-    if (v[0] == q)
-    {
-      tvecs.emplace_back(v.begin() + 1, v.end());
-    }
+    (*it).second->getInstantiations(q, tvecs);
   }
 }
 
@@ -275,9 +293,9 @@ void Instantiate::getInstantiationTermVectors(
     }
     return;
   }
-  for (const Node& q : d_userTriesQuants)
+  for (const auto& entry : d_userTries)
   {
-    getInstantiationTermVectors(q, insts[q]);
+    getInstantiationTermVectors(entry.first, insts[entry.first]);
   }
 }
 
