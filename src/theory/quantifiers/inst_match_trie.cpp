@@ -1,5 +1,6 @@
 #include "theory/quantifiers/inst_match_trie.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -51,6 +52,22 @@ void forEachVector(const Trie* root, size_t nvars, Children children, Visit visi
       continue;
     }
     open(child);
+  }
+}
+
+/** One line "  ( t1<sep>t2 ... )" per vector. */
+void printVectors(std::ostream& out,
+                  const std::vector<std::vector<Node>>& insts,
+                  const char* sep)
+{
+  for (const std::vector<Node>& v : insts)
+  {
+    out << "  ( ";
+    for (size_t i = 0; i < v.size(); ++i)
+    {
+      out << (i == 0 ? "" : sep) << v[i];
+    }
+    out << " )" << std::endl;
   }
 }
 
@@ -114,15 +131,7 @@ void InstMatchTrie::print(std::ostream& out, Node q) const
 {
   std::vector<std::vector<Node>> insts;
   getInstantiations(q, insts);
-  for (const std::vector<Node>& v : insts)
-  {
-    out << "  ( ";
-    for (size_t i = 0; i < v.size(); ++i)
-    {
-      out << (i == 0 ? "" : ", ") << v[i];
-    }
-    out << " )" << std::endl;
-  }
+  printVectors(out, insts, ", ");
 }
 
 bool CDInstMatchTrie::addInstMatch(context::Context* c,
@@ -204,15 +213,7 @@ void CDInstMatchTrie::print(std::ostream& out, Node q) const
 {
   std::vector<std::vector<Node>> insts;
   getInstantiations(q, insts);
-  for (const std::vector<Node>& v : insts)
-  {
-    out << "  ( ";
-    for (size_t i = 0; i < v.size(); ++i)
-    {
-      out << (i == 0 ? "" : " ") << v[i];
-    }
-    out << " )" << std::endl;
-  }
+  printVectors(out, insts, " ");
 }
 
 bool InstMatchTrieOrdered::addInstMatch(Node q, const std::vector<Node>& m)
