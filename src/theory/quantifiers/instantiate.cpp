@@ -6,6 +6,7 @@
 #include "options/options.h"
 #include "options/output_tag.h"
 #include "theory/quantifiers/entailment_check.h"
+#include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
@@ -152,6 +153,73 @@ bool Instantiate::addInstantiation(
   } while (false);
   d_treg.processInstantiation(q, terms);
   return added;
+}
+
+bool Instantiate::addInstantiationExpFail(Node q,
+                                          std::vector<Node>& terms,
+                                          std::vector<bool>& mask,
+                                          InferenceId id,
+                                          Node pfArg,
+                                          bool doVts,
+                                          bool expFull)
+{
+  if (addInstantiation(q, terms, id, pfArg, doVts))
+  {
+    return true;
+  }
+  size_t n = terms.size();
+  mask.resize(n, true);
+  if (n == 1)
+  {
+    return false;
+  }
+  std::vector<Node> vars(q[0].begin(), q[0].end());
+  EntailmentCheck::Subs subs;
+  for (size_t i = 0; i < n; ++i)
+  {
+    subs[vars[i]] = terms[i];
+  }
+  Node ref = rewrite(getInstantiation(q, vars, terms, doVts));
+  bool noEntail = options().quantifiers.instNoEntail;
+  for (size_t k = 0; k < n; ++k)
+  {
+    size_t i = n - 1 - k;
+    Node prev = terms[i];
+    terms[i] = vars[i];
+    subs.erase(vars[i]);
+    if (subs.empty())
+    {
+      break;
+    }
+    bool irrelevant =
+        noEntail
+        && d_treg.getEntailmentCheck()->isEntailed(q[1], subs, false, true);
+    if (!irrelevant)
+    {
+      irrelevant = rewrite(getInstantiation(q, vars, terms, doVts)) == ref;
+    }
+    if (irrelevant)
+    {
+      mask[i] = false;
+      continue;
+    }
+    subs[vars[i]] = prev;
+    terms[i] = prev;
+    if (!expFull)
+    {
+      break;
+    }
+  }
+  return false;
+}
+
+void Instantiate::processInstantiationRep(Node q, std::vector<Node>& terms)
+{
+  FirstOrderModel* fm = d_treg.getModel();
+  for (size_t i = 0, n = terms.size(); i < n; ++i)
+  {
+    terms[i] = fm->getInternalRepresentative(terms[i], q, i);
+  }
 }
 
 void Instantiate::recordInstantiation(Node q,

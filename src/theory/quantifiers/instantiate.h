@@ -69,6 +69,21 @@ class Instantiate : public QuantifiersUtil
                         InferenceId id,
                         Node pfArg = Node::null(),
                         bool doVts = false);
+  /**
+   * addInstantiation; when it fails with more than one term, mask (resized
+   * to the terms, new entries true) gets false at the positions, from the
+   * last, whose term did not matter for the failure; with expFull every
+   * position is examined, else the first that matters stops.
+   */
+  bool addInstantiationExpFail(Node q,
+                               std::vector<Node>& terms,
+                               std::vector<bool>& mask,
+                               InferenceId id,
+                               Node pfArg = Node::null(),
+                               bool doVts = false,
+                               bool expFull = true);
+  /** Replaces each term by its class's representative in the model. */
+  void processInstantiationRep(Node q, std::vector<Node>& terms);
   /** The e-matching and conflict-based identifiers. */
   static bool isLocalInstId(InferenceId id);
   /** Records the instance of q by terms without sending it. */

@@ -259,6 +259,22 @@ TEST_F(QuantEngineTest, EntailedInstancesAreDropped)
   terms = {d_b};
   EXPECT_TRUE(qim().getInstantiate()->addInstantiation(
       q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
+  // The failure mask: one variable gives [true]; with three, the terms of
+  // y and z do not matter, and x is not examined (nothing would remain).
+  std::vector<bool> mask;
+  terms = {d_a};
+  EXPECT_FALSE(qim().getInstantiate()->addInstantiationExpFail(
+      q, terms, mask, InferenceId::QUANTIFIERS_INST_ENUM));
+  EXPECT_EQ(mask, std::vector<bool>{true});
+  Node y = NodeManager::mkBoundVar("y", d_u);
+  Node z = NodeManager::mkBoundVar("z", d_u);
+  Node q3 = d_nm.mkNode(
+      kind::FORALL, d_nm.mkNode(kind::BOUND_VAR_LIST, {x, y, z}), p(x));
+  terms = {d_a, d_b, d_c};
+  mask.clear();
+  EXPECT_FALSE(qim().getInstantiate()->addInstantiationExpFail(
+      q3, terms, mask, InferenceId::QUANTIFIERS_INST_ENUM));
+  EXPECT_EQ(mask, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(QuantEngineTest, CurriedApplicationsAreFiledAndHeadsPurified)
