@@ -57,8 +57,7 @@ Term Solver::declareOracleFun(
       << "non-function sort as codomain sort";
   TOVRA_API_CHECK(slv()->getOptions().quantifiers.oracles)
       << "cannot call declareOracleFun unless oracles is enabled (enable the "
-         "option "
-         "oracles)";
+         "option oracles)";
   internal::TypeNode type = *sort.d_type;
   if (!sorts.empty())
   {

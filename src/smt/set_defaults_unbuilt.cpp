@@ -148,20 +148,6 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "false",
                         "foreign theory rewriting",
                         true);
-  disableUnbuiltFeature(opts.write_smt().sortInference,
-                        opts.smt.sortInferenceSetByUser,
-                        false,
-                        "sort-inference",
-                        "false",
-                        "sort inference",
-                        true);
-  disableUnbuiltFeature(opts.write_uf().ufSsFairMonotone,
-                        opts.uf.ufSsFairMonotoneSetByUser,
-                        false,
-                        "uf-ss-fair-monotone",
-                        "false",
-                        "sort inference",
-                        true);
   disableUnbuiltFeature(opts.write_sep().sepPreSkolemEmp,
                         opts.sep.sepPreSkolemEmpSetByUser,
                         false,
@@ -182,13 +168,6 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "learned-rewrite",
                         "false",
                         "rewriting with learned literals",
-                        true);
-  disableUnbuiltFeature(opts.write_smt().iteSimp,
-                        opts.smt.iteSimpSetByUser,
-                        false,
-                        "ite-simp",
-                        "false",
-                        "if-then-else simplification",
                         true);
   // On by default, and its pass runs for every input.
   disableUnbuiltFeature(opts.write_ff().ffElimDisjunctiveBit,
