@@ -15,6 +15,7 @@
 #include "theory/quantifiers/quant_module.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
+#include "theory/quantifiers/quantifiers_modules.h"
 #include "theory/quantifiers/quantifiers_state.h"
 #include "theory/quantifiers/relevant_domain.h"
 #include "theory/quantifiers/first_order_model.h"
@@ -339,6 +340,32 @@ TEST_F(QuantEngineTest, RelevantDomains)
   RelevantDomain::RDomain* fresh = rd.getRDomain(d_f, 7);
   EXPECT_TRUE(fresh->d_terms.empty());
   EXPECT_EQ(rd.getRDomain(d_f, 7), fresh);
+}
+
+TEST_F(QuantEngineTest, ModulesFollowTheOptions)
+{
+  // With the defaults no module is built; oracles bring the oracle engine,
+  // enumerative instantiation the relevant domain it reads.
+  opts().write_quantifiers().oracles = true;
+  opts().write_quantifiers().enumInst = true;
+  makeEngine("UF");
+  QuantifiersRegistry& qr =
+      tq().getQuantifiersEngine()->getQuantifiersRegistry();
+  QuantifiersModules modules;
+  std::vector<QuantifiersModule*> order;
+  modules.initialize(
+      *d_env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
+  ASSERT_EQ(order.size(), 1u);
+  EXPECT_EQ(order[0]->identify(), "OracleEngine");
+  EXPECT_NE(modules.getRelevantDomain(), nullptr);
+  Options plain;
+  Env env(&d_nm, &plain);
+  QuantifiersModules none;
+  order.clear();
+  none.initialize(env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(none.getRelevantDomain(), nullptr);
+  EXPECT_EQ(none.getOracleEngine(), nullptr);
 }
 
 }  // namespace
