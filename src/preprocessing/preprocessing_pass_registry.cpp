@@ -8,6 +8,7 @@
 #include "preprocessing/passes/ite_simp.h"
 #include "preprocessing/passes/non_clausal_simp.h"
 #include "preprocessing/passes/not_yet_supported_pass.h"
+#include "preprocessing/passes/quantifiers_preprocess.h"
 #include "preprocessing/passes/rewrite.h"
 #include "preprocessing/passes/sort_infer.h"
 #include "preprocessing/passes/static_learning.h"
@@ -76,8 +77,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
                    notYetSupported("pseudo-boolean-processor"));
   registerPassInfo("unconstrained-simplifier",
                    notYetSupported("unconstrained-simplifier"));
-  registerPassInfo("quantifiers-preprocess",
-                   notYetSupported("quantifiers-preprocess"));
+  registerPassInfo("quantifiers-preprocess", callCtor<QuantifiersPreprocess>);
   registerPassInfo("ite-removal", callCtor<IteRemoval>);
   registerPassInfo("miplib-trick", notYetSupported("miplib-trick"));
   registerPassInfo("non-clausal-simp", callCtor<NonClausalSimp>);

@@ -20,6 +20,7 @@
 #include "theory/engine/shared_solver.h"
 #include "theory/engine/theory_engine_module.h"
 #include "theory/engine/theory_engine_proof_generator.h"
+#include "theory/quantifiers/theory_quantifiers.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -122,10 +123,18 @@ void TheoryEngine::finishInit()
     d_relManager = std::make_unique<RelevanceManager>(d_env, this);
     d_modules.push_back(d_relManager.get());
   }
-  // The quantifiers engine is not built: no quantified formula can be made
-  // yet (their type rule refuses them), so a quantified logic such as the
-  // default ALL runs quantifier-free input without it.
+  if (logic.isQuantified())
+  {
+    d_quantEngine =
+        static_cast<theory::quantifiers::TheoryQuantifiers*>(
+            d_theoryTable[THEORY_QUANTIFIERS].get())
+            ->getQuantifiersEngine();
+  }
   d_tc->finishInit();
+  if (d_quantEngine != nullptr)
+  {
+    d_quantEngine->finishInit(this);
+  }
   d_sharedSolver = d_tc->getSharedSolver();
   for (TheoryId id = THEORY_BUILTIN; id < THEORY_SAT_SOLVER; ++id)
   {
