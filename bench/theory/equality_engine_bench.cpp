@@ -10,7 +10,7 @@
 #include "context/context.h"
 #include "expr/node_manager.h"
 #include "smt/env.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 
 namespace tovra::internal::theory::eq {
 namespace {

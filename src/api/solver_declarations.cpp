@@ -2,7 +2,7 @@
 // functions, ordinary and recursive.
 #include "api/solver_checks.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "smt/solver_engine.h"
 #include "theory/logic_info.h"

@@ -4,7 +4,7 @@
 #include "api/api_checks.h"
 #include "api/api_kind_tables.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "tovra/tovra_term_manager.h"

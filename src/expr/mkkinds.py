@@ -25,6 +25,8 @@ EXPECTED = {
     "nullary_operator": 4,
     "operator": 269,
     "smt": 279,
+    "simple_type_rules": 19,
+    "simple_typed_kinds": 51,
 }
 MAX_CHILDREN = (1 << 26) - 1
 METAKINDS = {
@@ -76,12 +78,36 @@ def load(path):
                 fail("%s: bad operator kinds" % k["name"])
         if "typerule" in k and "type" in k:
             fail("%s: both typerule and type" % k["name"])
+    add_simple_type_rules(data, kinds)
     for t, p in payloads.items():
         defaults = [k["name"] for k in kinds
                     if k.get("payload") == t and k.get("mkconst")]
         if len(defaults) > 1:
             fail("payload %s: several mkconst kinds %s" % (t, defaults))
     return data, kinds, payloads, typed
+
+
+def add_simple_type_rules(data, kinds):
+    """Gives each kind listed under a simple type rule that rule."""
+    rules = data.get("simple_type_rules", [])
+    if len(rules) != EXPECTED["simple_type_rules"]:
+        fail("expected %d simple type rules, found %d"
+             % (EXPECTED["simple_type_rules"], len(rules)))
+    by_name = {k["name"]: k for k in kinds}
+    count = 0
+    for rule in rules:
+        for name in rule["kinds"]:
+            k = by_name.get(name)
+            if k is None:
+                fail("simple type rule %s: unknown kind %s"
+                     % (rule["rule"], name))
+            if "typerule" in k or "type" in k:
+                fail("%s: a simple type rule and a typerule or type" % name)
+            k["typerule"] = "expr::" + rule["rule"]
+            count += 1
+    if count != EXPECTED["simple_typed_kinds"]:
+        fail("expected %d kinds typed by simple rules, found %d"
+             % (EXPECTED["simple_typed_kinds"], count))
 
 
 def arity(k):

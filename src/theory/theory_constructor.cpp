@@ -2,7 +2,7 @@
 
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
 #include "util/fatal_stream.h"

@@ -1,7 +1,7 @@
 #include "theory/theory_state.h"
 
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 
 namespace tovra::internal::theory {
 

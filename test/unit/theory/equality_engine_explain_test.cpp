@@ -4,7 +4,7 @@
 #include <random>
 
 #include "equality_engine_fixture.h"
-#include "theory/uf/eq_proof.h"
+#include "theory/ee/eq_proof.h"
 
 namespace tovra::internal::theory::eq {
 namespace {

@@ -16,7 +16,7 @@
 #include "theory/theory_inference_manager.h"
 #include "theory/theory_rewriter.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 
 namespace tovra::internal::test {
 

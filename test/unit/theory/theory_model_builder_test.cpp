@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "theory/ee_setup_info.h"
 #include "theory/output_channel.h"
 #include "theory/theory.h"

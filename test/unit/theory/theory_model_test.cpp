@@ -5,7 +5,7 @@
 
 #include "expr/node_algorithm.h"
 #include "theory/theory_model_builder.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "model_test_fixture.h"
 
 namespace tovra::internal::theory {
