@@ -33,11 +33,11 @@ const std::vector<uint32_t>& shuffledKeys()
   return keys;
 }
 
-/** Random heap elements. */
+/** kKeys random heap elements; a seed below 4. */
 const std::vector<uint32_t>& randomValues(uint32_t seed)
 {
-  static std::vector<uint32_t> values[2];
-  std::vector<uint32_t>& v = values[seed % 2];
+  static std::vector<uint32_t> values[4];
+  std::vector<uint32_t>& v = values[seed];
   if (v.empty())
   {
     std::mt19937 rng(seed);
@@ -58,47 +58,44 @@ void perOp(benchmark::State& state)
           | benchmark::Counter::kInvert);
 }
 
+/* The three map operations, under one name for both maps. */
+
 using StdMap = std::unordered_map<uint32_t, uint32_t>;
 
-void BM_DenseMapSet(benchmark::State& state)
-{
-  for (auto _ : state)
-  {
-    DenseMap<uint32_t> map;
-    for (uint32_t k : shuffledKeys())
-    {
-      map.set(k, k);
-    }
-    benchmark::DoNotOptimize(map.size());
-  }
-  perOp(state);
-}
-BENCHMARK(BM_DenseMapSet)->Unit(benchmark::kMillisecond);
+void put(DenseMap<uint32_t>& m, uint32_t k) { m.set(k, k); }
+void put(StdMap& m, uint32_t k) { m[k] = k; }
+bool has(const DenseMap<uint32_t>& m, uint32_t k) { return m.contains(k); }
+bool has(const StdMap& m, uint32_t k) { return m.count(k) != 0; }
+void drop(DenseMap<uint32_t>& m, uint32_t k) { m.remove(k); }
+void drop(StdMap& m, uint32_t k) { m.erase(k); }
 
-void BM_StdUnorderedMapSet(benchmark::State& state)
+template <class Map>
+void BM_MapSet(benchmark::State& state)
 {
   for (auto _ : state)
   {
-    StdMap map;
+    Map map;
     for (uint32_t k : shuffledKeys())
     {
-      map[k] = k;
+      put(map, k);
     }
     benchmark::DoNotOptimize(map.size());
   }
   perOp(state);
 }
-BENCHMARK(BM_StdUnorderedMapSet)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapSet, DenseMap<uint32_t>)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapSet, StdMap)->Unit(benchmark::kMillisecond);
 
 /** Half of the keys present, every key looked up. */
-void BM_DenseMapContains(benchmark::State& state)
+template <class Map>
+void BM_MapContains(benchmark::State& state)
 {
-  DenseMap<uint32_t> map;
+  Map map;
   for (uint32_t k : shuffledKeys())
   {
     if (k % 2 == 0)
     {
-      map.set(k, k);
+      put(map, k);
     }
   }
   for (auto _ : state)
@@ -106,118 +103,71 @@ void BM_DenseMapContains(benchmark::State& state)
     size_t found = 0;
     for (uint32_t k : shuffledKeys())
     {
-      found += map.contains(k);
+      found += has(map, k);
     }
     benchmark::DoNotOptimize(found);
   }
   perOp(state);
 }
-BENCHMARK(BM_DenseMapContains)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapContains, DenseMap<uint32_t>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapContains, StdMap)->Unit(benchmark::kMillisecond);
 
-void BM_StdUnorderedMapContains(benchmark::State& state)
+template <class Map>
+void BM_MapRemove(benchmark::State& state)
 {
-  StdMap map;
-  for (uint32_t k : shuffledKeys())
-  {
-    if (k % 2 == 0)
-    {
-      map[k] = k;
-    }
-  }
-  for (auto _ : state)
-  {
-    size_t found = 0;
-    for (uint32_t k : shuffledKeys())
-    {
-      found += map.count(k);
-    }
-    benchmark::DoNotOptimize(found);
-  }
-  perOp(state);
-}
-BENCHMARK(BM_StdUnorderedMapContains)->Unit(benchmark::kMillisecond);
-
-void BM_DenseMapRemove(benchmark::State& state)
-{
-  DenseMap<uint32_t> map;
+  Map map;
   for (auto _ : state)
   {
     state.PauseTiming();
     for (uint32_t k : shuffledKeys())
     {
-      map.set(k, k);
+      put(map, k);
     }
     state.ResumeTiming();
     for (uint32_t k : shuffledKeys())
     {
-      map.remove(k);
+      drop(map, k);
     }
     benchmark::DoNotOptimize(map.size());
   }
   perOp(state);
 }
-BENCHMARK(BM_DenseMapRemove)->Unit(benchmark::kMillisecond);
-
-void BM_StdUnorderedMapRemove(benchmark::State& state)
-{
-  StdMap map;
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    for (uint32_t k : shuffledKeys())
-    {
-      map[k] = k;
-    }
-    state.ResumeTiming();
-    for (uint32_t k : shuffledKeys())
-    {
-      map.erase(k);
-    }
-    benchmark::DoNotOptimize(map.size());
-  }
-  perOp(state);
-}
-BENCHMARK(BM_StdUnorderedMapRemove)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapRemove, DenseMap<uint32_t>)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MapRemove, StdMap)->Unit(benchmark::kMillisecond);
 
 using Heap = BinaryHeap<uint32_t, std::less<uint32_t>>;
 using StdHeap = std::priority_queue<uint32_t>;
 
-void BM_BinaryHeapPush(benchmark::State& state)
+void clear(Heap& h) { h.clear(); }
+void clear(StdHeap& h) { h = StdHeap(); }
+
+template <class H>
+void BM_HeapPush(benchmark::State& state)
 {
   for (auto _ : state)
   {
-    Heap heap;
+    H heap;
     for (uint32_t x : randomValues(1))
     {
       heap.push(x);
     }
     benchmark::DoNotOptimize(heap.top());
+    // Freeing the entries is not pushing.
     state.PauseTiming();
-    heap.clear();
+    clear(heap);
     state.ResumeTiming();
   }
   perOp(state);
 }
-BENCHMARK(BM_BinaryHeapPush)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_HeapPush, Heap)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_HeapPush, StdHeap)->Unit(benchmark::kMillisecond);
 
-void BM_StdPriorityQueuePush(benchmark::State& state)
+template <class H>
+void BM_HeapPop(benchmark::State& state)
 {
-  for (auto _ : state)
-  {
-    StdHeap heap;
-    for (uint32_t x : randomValues(1))
-    {
-      heap.push(x);
-    }
-    benchmark::DoNotOptimize(heap.top());
-  }
-  perOp(state);
-}
-BENCHMARK(BM_StdPriorityQueuePush)->Unit(benchmark::kMillisecond);
-
-void BM_BinaryHeapPop(benchmark::State& state)
-{
-  Heap heap;
+  H heap;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -233,27 +183,8 @@ void BM_BinaryHeapPop(benchmark::State& state)
   }
   perOp(state);
 }
-BENCHMARK(BM_BinaryHeapPop)->Unit(benchmark::kMillisecond);
-
-void BM_StdPriorityQueuePop(benchmark::State& state)
-{
-  StdHeap heap;
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    for (uint32_t x : randomValues(1))
-    {
-      heap.push(x);
-    }
-    state.ResumeTiming();
-    while (!heap.empty())
-    {
-      heap.pop();
-    }
-  }
-  perOp(state);
-}
-BENCHMARK(BM_StdPriorityQueuePop)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_HeapPop, Heap)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_HeapPop, StdHeap)->Unit(benchmark::kMillisecond);
 
 /** Fills a heap and lists its handles in random order. */
 std::vector<Heap::handle> fill(Heap& heap)
@@ -268,7 +199,7 @@ std::vector<Heap::handle> fill(Heap& heap)
   return handles;
 }
 
-/** Every element gets a new random value. */
+/** Every element gets a new random value (no standard counterpart). */
 void BM_BinaryHeapUpdate(benchmark::State& state)
 {
   Heap heap;
@@ -286,7 +217,7 @@ void BM_BinaryHeapUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_BinaryHeapUpdate)->Unit(benchmark::kMillisecond);
 
-/** Every element erased, in random order. */
+/** Every element erased, in random order (no standard counterpart). */
 void BM_BinaryHeapErase(benchmark::State& state)
 {
   Heap heap;

@@ -10,69 +10,69 @@
 #include <iosfwd>
 
 #include "expr/node.h"
+#include "expr/node_manager.h"
 #include "expr/type_node.h"
 
-namespace tovra::internal {
+namespace tovra::internal::expr {
 
-class NodeManager;
+/** A result tag: the type a rule returns, made by the node manager. */
+template <TypeNode (NodeManager::*MkType)()>
+struct RType
+{
+  static TypeNode mkType(NodeManager* nm) { return (nm->*MkType)(); }
+};
+using RBool = RType<&NodeManager::booleanType>;
+using RInteger = RType<&NodeManager::integerType>;
+using RReal = RType<&NodeManager::realType>;
+using RString = RType<&NodeManager::stringType>;
+using RRegExp = RType<&NodeManager::regExpType>;
 
-namespace expr {
+namespace simple_type_rule {
 
-/* Result tags: the type a rule returns. */
+/**
+ * Whether argument i of n (counted after the operator of a parameterised
+ * kind) has a type for which isType holds, or the fully abstract type.
+ */
+bool argHasType(TNode n, uint64_t i, bool (TypeNode::*isType)() const);
+/** Writes the complaint about the argument at a named position. */
+void reportPosition(std::ostream* errOut, const char* name, uint64_t i, TNode n);
+/** Writes the complaint about the argument at an index. */
+void reportIndex(std::ostream* errOut, const char* name, uint64_t i, TNode n);
 
-struct RBool
-{
-  static TypeNode mkType(NodeManager* nm);
-};
-struct RInteger
-{
-  static TypeNode mkType(NodeManager* nm);
-};
-struct RReal
-{
-  static TypeNode mkType(NodeManager* nm);
-};
-struct RString
-{
-  static TypeNode mkType(NodeManager* nm);
-};
-struct RRegExp
-{
-  static TypeNode mkType(NodeManager* nm);
-};
+}  // namespace simple_type_rule
 
 /*
- * Argument checkers: whether argument i of n (counted after the operator of
- * a parameterised kind) has the accepted type, or the fully abstract type.
- * The name is what a complaint calls the expected type.
+ * Argument checkers. The name is what a complaint calls the expected type.
  */
-
-struct AInteger
+template <bool (TypeNode::*IsType)() const>
+struct ArgOfType
+{
+  static bool checkArg(TNode n, uint64_t i)
+  {
+    return simple_type_rule::argHasType(n, i, IsType);
+  }
+};
+struct AInteger : ArgOfType<&TypeNode::isInteger>
 {
   static constexpr const char* s_name = "integer";
-  static bool checkArg(TNode n, uint64_t i);
 };
 /** The integer type is not accepted. */
-struct AReal
+struct AReal : ArgOfType<&TypeNode::isReal>
 {
   static constexpr const char* s_name = "real";
-  static bool checkArg(TNode n, uint64_t i);
 };
-struct ARealOrInteger
+struct ARealOrInteger : ArgOfType<&TypeNode::isRealOrInt>
 {
   static constexpr const char* s_name = "real or integer";
-  static bool checkArg(TNode n, uint64_t i);
 };
 /** Sequence types are not accepted. */
-struct AString
+struct AString : ArgOfType<&TypeNode::isString>
 {
   static constexpr const char* s_name = "string";
-  static bool checkArg(TNode n, uint64_t i);
 };
-struct ARegExp
+struct ARegExp : ArgOfType<&TypeNode::isRegExp>
 {
   static constexpr const char* s_name = "regexp";
-  static bool checkArg(TNode n, uint64_t i);
 };
 /** No argument at this position: nothing is read. */
 struct ANone
@@ -80,15 +80,6 @@ struct ANone
   static constexpr const char* s_name = nullptr;
   static bool checkArg(TNode, uint64_t) { return true; }
 };
-
-namespace simple_type_rule {
-
-/** Writes the complaint about the argument at a named position. */
-void reportPosition(std::ostream* errOut, const char* name, uint64_t i, TNode n);
-/** Writes the complaint about the argument at an index. */
-void reportIndex(std::ostream* errOut, const char* name, uint64_t i, TNode n);
-
-}  // namespace simple_type_rule
 
 /**
  * Result R; the first three arguments checked by A1, A2 and A3. Only the
@@ -153,7 +144,6 @@ class SimpleTypeRuleVar
   }
 };
 
-}  // namespace expr
-}  // namespace tovra::internal
+}  // namespace tovra::internal::expr
 
 #endif

@@ -75,13 +75,22 @@ void InferenceManagerBuffered::doPendingLemmas()
   {
     return;
   }
+  // Also when sending throws, the queue empties and the guard drops:
+  // otherwise every later call would send nothing.
+  struct Sending
+  {
+    InferenceManagerBuffered& d_im;
+    ~Sending()
+    {
+      d_im.d_pendingLemmas.clear();
+      d_im.d_sendingLemmas = false;
+    }
+  } sending{*this};
   d_sendingLemmas = true;
   for (size_t i = 0; i < d_pendingLemmas.size(); ++i)
   {
     lemmaTheoryInference(d_pendingLemmas[i].get());
   }
-  d_pendingLemmas.clear();
-  d_sendingLemmas = false;
 }
 
 void InferenceManagerBuffered::doPendingPhaseRequirements()

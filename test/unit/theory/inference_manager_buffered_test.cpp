@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "theory_interface_fixture.h"
+#include "util/exception.h"
 
 namespace tovra::internal::test {
 namespace {
@@ -15,7 +16,7 @@ using theory::InferenceManagerBuffered;
 using theory::LemmaProperty;
 using theory::TheoryInference;
 
-/** The recording theory with a hook run when it is told of a fact. */
+/** The recording theory with a step run when it is told of one atom. */
 class BufferedTheory : public RecordingTheoryWith<InferenceManagerBuffered>
 {
  public:
@@ -24,13 +25,20 @@ class BufferedTheory : public RecordingTheoryWith<InferenceManagerBuffered>
   void notifyFact(TNode atom, bool pol, TNode fact, bool isInternal) override
   {
     RecordingTheoryWith::notifyFact(atom, pol, fact, isInternal);
-    if (d_onNotify)
+    if (atom == d_stepAtom)
     {
-      d_onNotify(atom);
+      d_step();
     }
   }
+  void whenNotified(Node atom, std::function<void()> step)
+  {
+    d_stepAtom = atom;
+    d_step = step;
+  }
 
-  std::function<void(TNode)> d_onNotify;
+ private:
+  Node d_stepAtom;
+  std::function<void()> d_step;
 };
 
 /** A lemma that runs a step when it is made into a lemma. */
@@ -132,6 +140,20 @@ TEST_F(InferenceManagerBufferedTest, NestedSendingIsLeftToTheOuterLoop)
   EXPECT_FALSE(im().lemmaTheoryInference(&again));
 }
 
+TEST_F(InferenceManagerBufferedTest, AFailedSendingLeavesTheManagerWorking)
+{
+  makeBuffered();
+  Node xy = mkOr({d_x, d_y});
+  im().addPendingLemma(std::make_unique<StepLemma>(
+      xy, []() { throw LogicException("refused"); }));
+  im().addPendingLemma(d_z, InferenceId::ARRAYS_EXT);
+  EXPECT_THROW(im().doPendingLemmas(), LogicException);
+  EXPECT_FALSE(im().hasPendingLemma());
+  im().addPendingLemma(d_y, InferenceId::ARRAYS_EXT);
+  im().doPendingLemmas();
+  EXPECT_EQ(sentLemmas(), std::vector<Node>{d_y});
+}
+
 TEST_F(InferenceManagerBufferedTest, FactsAndTheirPolarity)
 {
   makeBuffered();
@@ -156,12 +178,8 @@ TEST_F(InferenceManagerBufferedTest, FactsQueuedMeanwhileAreAsserted)
   makeBuffered();
   Node ab = eq(d_a, d_b);
   Node bc = eq(d_b, d_c);
-  d_buffered->d_onNotify = [&](TNode atom) {
-    if (atom == ab)
-    {
-      im().addPendingFact(bc, InferenceId::ARRAYS_EXT, d_x);
-    }
-  };
+  d_buffered->whenNotified(
+      ab, [&]() { im().addPendingFact(bc, InferenceId::ARRAYS_EXT, d_x); });
   im().addPendingFact(ab, InferenceId::ARRAYS_EXT, d_x);
   im().doPendingFacts();
   EXPECT_EQ(im().numSentFacts(), 2u);
@@ -175,12 +193,7 @@ TEST_F(InferenceManagerBufferedTest, AConflictDropsWhatIsPending)
   Node ab = eq(d_a, d_b);
   Node bc = eq(d_b, d_c);
   // The theory learns of a conflict while the first fact is asserted.
-  d_buffered->d_onNotify = [&](TNode atom) {
-    if (atom == ab)
-    {
-      d_buffered->notifyInConflict();
-    }
-  };
+  d_buffered->whenNotified(ab, [&]() { d_buffered->notifyInConflict(); });
   im().addPendingFact(ab, InferenceId::ARRAYS_EXT, d_x);
   im().addPendingFact(bc, InferenceId::ARRAYS_EXT, d_x);
   im().addPendingLemma(d_y, InferenceId::ARRAYS_EXT);

@@ -44,6 +44,8 @@ class ArithTermsTest : public ::testing::Test
   {
     return d_nm.mkNode(k, children);
   }
+  Node mkTrue() { return d_nm.mkConst(true); }
+  Node mkFalse() { return d_nm.mkConst(false); }
   /** The message of the exception of type E that f throws. */
   template <class E, class F>
   std::string messageOf(F f)
