@@ -67,12 +67,12 @@ Result::Status DualSimplexDecisionProcedure::dualFindModel(bool exactResult)
   }
   Result::Status result = Result::UNKNOWN;
   int64_t heuristic = options().arith.heuristicPivots;
-  uint32_t numPivots = heuristic < 0 ? d_numVariables + 1
+  uint32_t numPivots = heuristic < 0 ? d_variableCount + 1
                                      : static_cast<uint32_t>(heuristic);
   bool decided = false;
   if (numPivots > 0)
   {
-    d_errorSet.setSelectionRule(d_queueRule);
+    d_errorSet.setSelectionRule(d_selectionRule);
     if (searchForFeasibleSolution(numPivots))
     {
       result = Result::UNSAT;
@@ -150,21 +150,21 @@ bool DualSimplexDecisionProcedure::searchForFeasibleSolution(
     ArithVar x_j;
     if (d_variables.strictlyBelowLowerBound(x_i))
     {
-      x_j = d_linEq.selectSlackLowerBound(x_i, pf);
+      x_j = d_linearEquality.selectSlackLowerBound(x_i, pf);
       if (x_j == ARITHVAR_SENTINEL)
       {
         Unreachable();
       }
-      d_linEq.pivotAndUpdate(x_i, x_j, d_variables.getLowerBound(x_i));
+      d_linearEquality.pivotAndUpdate(x_i, x_j, d_variables.getLowerBound(x_i));
     }
     else
     {
-      x_j = d_linEq.selectSlackUpperBound(x_i, pf);
+      x_j = d_linearEquality.selectSlackUpperBound(x_i, pf);
       if (x_j == ARITHVAR_SENTINEL)
       {
         Unreachable();
       }
-      d_linEq.pivotAndUpdate(x_i, x_j, d_variables.getUpperBound(x_i));
+      d_linearEquality.pivotAndUpdate(x_i, x_j, d_variables.getUpperBound(x_i));
     }
     bool conflict = standardProcessSignals(d_statistics.d_processSignalsTime,
                                            d_statistics.d_recentViolationCatches);

@@ -15,23 +15,23 @@ SimplexDecisionProcedure::SimplexDecisionProcedure(Env& env,
                                                    TempVarMalloc tvmalloc)
     : EnvObj(env),
       d_pivots(0),
-      d_queueRule(options().arith.errorSelectionRule),
-      d_linEq(linEq),
-      d_variables(d_linEq.getVariables()),
-      d_tableau(d_linEq.getTableau()),
+      d_selectionRule(options().arith.errorSelectionRule),
+      d_linearEquality(linEq),
+      d_variables(d_linearEquality.getVariables()),
+      d_tableau(d_linearEquality.getTableau()),
       d_errorSet(errors),
-      d_numVariables(0),
-      d_conflictChannel(conflictChannel),
+      d_variableCount(0),
+      d_conflictRaiser(conflictChannel),
       d_conflictBuilder(
           std::make_unique<FarkasConflictBuilder>(options().smt.produceProofs)),
-      d_arithVarMalloc(tvmalloc),
-      d_errorSize(0),
+      d_tempVarAllocator(tvmalloc),
+      d_errorCount(0),
       d_zero(0),
-      d_posOne(1),
-      d_negOne(-1),
+      d_one(1),
+      d_minusOne(-1),
       d_varOrderPivotLimit(-1)
 {
-  d_errorSet.setSelectionRule(d_queueRule);
+  d_errorSet.setSelectionRule(d_selectionRule);
 }
 
 SimplexDecisionProcedure::~SimplexDecisionProcedure() {}
@@ -47,13 +47,13 @@ bool SimplexDecisionProcedure::standardProcessSignals(TimerStat& timer,
         && !d_conflictVariables.contains(curr) && checkBasicForConflict(curr))
     {
       ConstraintCP conflict = generateConflictForBasic(curr);
-      d_conflictChannel.raiseConflict(conflict, InferenceId::ARITH_CONF_SIMPLEX);
+      d_conflictRaiser.raiseConflict(conflict, InferenceId::ARITH_CONF_SIMPLEX);
       d_conflictVariables.add(curr);
       ++conflicts;
     }
     d_errorSet.popSignal();
   }
-  d_errorSize = static_cast<uint32_t>(d_errorSet.errorSize());
+  d_errorCount = static_cast<uint32_t>(d_errorSet.errorSize());
   return !d_conflictVariables.empty();
 }
 
@@ -61,11 +61,11 @@ bool SimplexDecisionProcedure::checkBasicForConflict(ArithVar basic) const
 {
   if (d_variables.strictlyBelowLowerBound(basic))
   {
-    return d_linEq.nonbasicsAtUpperBounds(basic);
+    return d_linearEquality.nonbasicsAtUpperBounds(basic);
   }
   if (d_variables.strictlyAboveUpperBound(basic))
   {
-    return d_linEq.nonbasicsAtLowerBounds(basic);
+    return d_linearEquality.nonbasicsAtLowerBounds(basic);
   }
   return false;
 }
@@ -75,12 +75,12 @@ ConstraintCP SimplexDecisionProcedure::generateConflictForBasic(
 {
   if (d_variables.strictlyBelowLowerBound(basic))
   {
-    return d_linEq.minimallyWeakConflict(
+    return d_linearEquality.minimallyWeakConflict(
         nodeManager(), false, basic, *d_conflictBuilder);
   }
   if (d_variables.strictlyAboveUpperBound(basic))
   {
-    return d_linEq.minimallyWeakConflict(
+    return d_linearEquality.minimallyWeakConflict(
         nodeManager(), true, basic, *d_conflictBuilder);
   }
   Unreachable();
@@ -90,7 +90,7 @@ ConstraintCP SimplexDecisionProcedure::generateConflictForBasic(
 void SimplexDecisionProcedure::reportConflict(ArithVar basic)
 {
   ConstraintCP conflict = generateConflictForBasic(basic);
-  d_conflictChannel.raiseConflict(conflict, InferenceId::ARITH_CONF_SIMPLEX);
+  d_conflictRaiser.raiseConflict(conflict, InferenceId::ARITH_CONF_SIMPLEX);
   d_conflictVariables.add(basic);
 }
 
@@ -100,7 +100,7 @@ bool SimplexDecisionProcedure::maybeGenerateConflictForBasic(
   if (checkBasicForConflict(basic))
   {
     ConstraintCP conflict = generateConflictForBasic(basic);
-    d_conflictChannel.raiseConflict(conflict, InferenceId::UNKNOWN);
+    d_conflictRaiser.raiseConflict(conflict, InferenceId::UNKNOWN);
     return true;
   }
   return false;
@@ -110,18 +110,18 @@ ArithVar SimplexDecisionProcedure::constructInfeasiblityFunction(
     TimerStat& timer, const ArithVarVec& set)
 {
   CodeTimer codeTimer(timer);
-  ArithVar inf = d_arithVarMalloc.request();
+  ArithVar inf = d_tempVarAllocator.request();
   std::vector<Rational> coeffs;
   ArithVarVec variables;
   for (ArithVar e : set)
   {
-    coeffs.push_back(d_errorSet.getSgn(e) < 0 ? d_negOne : d_posOne);
+    coeffs.push_back(d_errorSet.getSgn(e) < 0 ? d_minusOne : d_one);
     variables.push_back(e);
   }
   d_tableau.addRow(inf, coeffs, variables);
-  DeltaRational value = d_linEq.computeRowValue(inf, false);
+  DeltaRational value = d_linearEquality.computeRowValue(inf, false);
   d_variables.setAssignment(inf, value);
-  d_linEq.trackRowIndex(d_tableau.basicToRowIndex(inf));
+  d_linearEquality.trackRowIndex(d_tableau.basicToRowIndex(inf));
   return inf;
 }
 
@@ -143,9 +143,9 @@ void SimplexDecisionProcedure::tearDownInfeasiblityFunction(TimerStat& timer,
                                                             ArithVar tmp)
 {
   CodeTimer codeTimer(timer);
-  d_linEq.stopTrackingRowIndex(d_tableau.basicToRowIndex(tmp));
+  d_linearEquality.stopTrackingRowIndex(d_tableau.basicToRowIndex(tmp));
   d_tableau.removeBasicRow(tmp);
-  d_arithVarMalloc.release(tmp);
+  d_tempVarAllocator.release(tmp);
 }
 
 void SimplexDecisionProcedure::adjustInfeasFunc(
@@ -159,11 +159,11 @@ void SimplexDecisionProcedure::adjustInfeasFunc(
     Rational r(change.second);
     if (d_tableau.isBasic(change.first))
     {
-      d_linEq.substitutePlusTimesConstant(inf, change.first, r);
+      d_linearEquality.substitutePlusTimesConstant(inf, change.first, r);
     }
     else
     {
-      d_linEq.directlyAddToCoefficient(inf, change.first, r);
+      d_linearEquality.directlyAddToCoefficient(inf, change.first, r);
     }
   }
 }
@@ -190,7 +190,7 @@ void SimplexDecisionProcedure::shrinkInfeasFunc(TimerStat& timer,
   for (ArithVar back : dropped)
   {
     Rational r(-focusSgn(back));
-    d_linEq.substitutePlusTimesConstant(inf, back, r);
+    d_linearEquality.substitutePlusTimesConstant(inf, back, r);
   }
 }
 

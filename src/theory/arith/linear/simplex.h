@@ -34,7 +34,7 @@ class SimplexDecisionProcedure : protected EnvObj
   /** SAT, UNSAT after raising a conflict, or UNKNOWN. */
   virtual Result::Status findModel(bool exactResult) = 0;
 
-  void increaseMax() { ++d_numVariables; }
+  void increaseMax() { ++d_variableCount; }
   uint32_t getPivots() const { return d_pivots; }
   void setVarOrderPivotLimit(int64_t value) { d_varOrderPivotLimit = value; }
 
@@ -84,19 +84,19 @@ class SimplexDecisionProcedure : protected EnvObj
 
   uint32_t d_pivots;
   DenseSet d_conflictVariables;
-  options::ErrorSelectionRule d_queueRule;
-  LinearEqualityModule& d_linEq;
+  options::ErrorSelectionRule d_selectionRule;
+  LinearEqualityModule& d_linearEquality;
   ArithVariables& d_variables;
   Tableau& d_tableau;
   ErrorSet& d_errorSet;
-  uint32_t d_numVariables;
-  RaiseConflict d_conflictChannel;
+  uint32_t d_variableCount;
+  RaiseConflict d_conflictRaiser;
   std::unique_ptr<FarkasConflictBuilder> d_conflictBuilder;
-  TempVarMalloc d_arithVarMalloc;
-  uint32_t d_errorSize;
+  TempVarMalloc d_tempVarAllocator;
+  uint32_t d_errorCount;
   Rational d_zero;
-  Rational d_posOne;
-  Rational d_negOne;
+  Rational d_one;
+  Rational d_minusOne;
   int64_t d_varOrderPivotLimit;
 };
 
