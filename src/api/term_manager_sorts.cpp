@@ -127,7 +127,8 @@ std::vector<Sort> TermManager::mkDatatypeSorts(
   TOVRA_API_TRY_CATCH_END;
 }
 
-void TermManager::checkDomainSorts(const std::vector<Sort>& sorts) const
+void TermManager::checkDomainSorts(const std::vector<Sort>& sorts,
+                                   const char* owner) const
 {
   for (size_t i = 0, n = sorts.size(); i < n; ++i)
   {
@@ -135,7 +136,7 @@ void TermManager::checkDomainSorts(const std::vector<Sort>& sorts) const
     TOVRA_API_ARG_AT_INDEX_CHECK_NOT_NULL("domain sort", s, "sorts", i);
     TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
         isSameAs(s.d_tm), "domain sort", "sorts", i)
-        << "a sort associated with this term manager";
+        << "a sort associated with " << owner;
     TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
         s.d_type->isFirstClass(), "domain sort", "sorts", i)
         << "first-class sort as domain sort";

@@ -15,19 +15,8 @@ import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "cmake"))
-from codegen import fail, write  # noqa: E402
+from codegen import expect_count, fail, write  # noqa: E402
 
-EXPECTED = {
-    "kinds": 382,
-    "constant": 58,
-    "parameterized": 41,
-    "variable": 9,
-    "nullary_operator": 4,
-    "operator": 269,
-    "smt": 279,
-    "simple_type_rules": 19,
-    "simple_typed_kinds": 51,
-}
 MAX_CHILDREN = (1 << 26) - 1
 METAKINDS = {
     "invalid": "INVALID",
@@ -45,8 +34,7 @@ def load(path):
         data = tomllib.load(f)
     kinds = data["kinds"]
     payloads = data["payloads"]
-    if len(kinds) != EXPECTED["kinds"]:
-        fail("expected %d kinds, found %d" % (EXPECTED["kinds"], len(kinds)))
+    expect_count("kinds", "kinds", len(kinds), "kinds")
     names = [k["name"] for k in kinds]
     if len(set(names)) != len(names):
         fail("duplicate kind names")
@@ -55,11 +43,9 @@ def load(path):
     for mk in ("constant", "parameterized", "variable", "nullary_operator",
                "operator"):
         n = sum(1 for k in kinds if k["metakind"] == mk)
-        if n != EXPECTED[mk]:
-            fail("expected %d %s kinds, found %d" % (EXPECTED[mk], mk, n))
+        expect_count("kinds", mk, n, mk + " kinds")
     nsmt = sum(1 for k in kinds if "smt" in k)
-    if nsmt != EXPECTED["smt"]:
-        fail("expected %d SMT-LIB names, found %d" % (EXPECTED["smt"], nsmt))
+    expect_count("kinds", "smt", nsmt, "SMT-LIB names")
     typed = set(data["theories"]["typed"])
     for k in kinds:
         mk = k["metakind"]
@@ -90,9 +76,8 @@ def load(path):
 def add_simple_type_rules(data, kinds):
     """Gives each kind listed under a simple type rule that rule."""
     rules = data.get("simple_type_rules", [])
-    if len(rules) != EXPECTED["simple_type_rules"]:
-        fail("expected %d simple type rules, found %d"
-             % (EXPECTED["simple_type_rules"], len(rules)))
+    expect_count("kinds", "simple_type_rules", len(rules),
+                 "simple type rules")
     by_name = {k["name"]: k for k in kinds}
     count = 0
     for rule in rules:
@@ -105,9 +90,8 @@ def add_simple_type_rules(data, kinds):
                 fail("%s: a simple type rule and a typerule or type" % name)
             k["typerule"] = "expr::" + rule["rule"]
             count += 1
-    if count != EXPECTED["simple_typed_kinds"]:
-        fail("expected %d kinds typed by simple rules, found %d"
-             % (EXPECTED["simple_typed_kinds"], count))
+    expect_count("kinds", "simple_typed_kinds", count,
+                 "kinds typed by simple rules")
 
 
 def arity(k):

@@ -231,7 +231,6 @@ void SolverEngine::assertFormula(const Node& formula)
 {
   finishInit();
   d_contextManager->doPendingPops();
-  ensureWellFormedTerm(formula, "assertFormula");
   assertFormulaInternal(formula);
 }
 
@@ -327,15 +326,6 @@ bool SolverEngine::isWellFormedTerm(const Node& n) const
 }
 
 // Debug checks of assertion builds, which this configuration is not.
-void SolverEngine::ensureWellFormedTerm(const Node&, const std::string&) const
-{
-}
-
-void SolverEngine::ensureWellFormedTerms(const std::vector<Node>&,
-                                         const std::string&) const
-{
-}
-
 std::vector<Node> SolverEngine::getAssertions()
 {
   finishInit();

@@ -1,5 +1,6 @@
 #include "theory/theory_constructor.h"
 
+#include "theory/arith/theory_arith.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
 #include "theory/engine/theory_engine.h"
@@ -16,7 +17,7 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_BUILTIN: te->addTheory<builtin::TheoryBuiltin>(id); break;
     case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
     case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
-    case THEORY_ARITH:
+    case THEORY_ARITH: te->addTheory<arith::TheoryArith>(id, ""); break;
     case THEORY_BV:
     case THEORY_FF:
     case THEORY_FP:

@@ -148,7 +148,7 @@ bool TheoryModel::assertEqualityEngine(const eq::EqualityEngine* ee,
         rep = n;
         if (!predicate && !rep.getType().isRegExp())
         {
-          d_equalityEngine->addTermInternal(rep);
+          d_equalityEngine->addTerm(rep);
         }
       }
       else if (predicate)

@@ -88,7 +88,7 @@ void TheoryEngineModelBuilder::addAssignableSubterms(
     }
     if (isAssignable(cur))
     {
-      m->d_equalityEngine->addTermInternal(cur);
+      m->d_equalityEngine->addTerm(cur);
     }
     for (size_t i = cur.getNumChildren(); i > 0; --i)
     {

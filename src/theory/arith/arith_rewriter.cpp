@@ -216,31 +216,22 @@ RewriteResponse ArithRewriter::preRewriteTerm(TNode t)
     case kind::REAL_ALGEBRAIC_NUMBER: return rewriteRAN(t);
     case kind::POW:
     case kind::IAND:
-    case kind::EXPONENTIAL:
-    case kind::SINE:
-    case kind::COSINE:
-    case kind::TANGENT:
-    case kind::COSECANT:
-    case kind::SECANT:
-    case kind::COTANGENT:
-    case kind::ARCSINE:
-    case kind::ARCCOSINE:
-    case kind::ARCTANGENT:
-    case kind::ARCCOSECANT:
-    case kind::ARCSECANT:
-    case kind::ARCCOTANGENT:
-    case kind::SQRT:
     case kind::POW2:
     case kind::INTS_ISPOW2:
     case kind::INTS_LOG2:
     case kind::PIAND:
     case kind::TO_INTEGER:
     case kind::TO_REAL:
-    case kind::PI:
     case kind::IS_INTEGER:
     // Left unchanged: no rewrite is defined for it.
     case kind::INDEXED_ROOT_PREDICATE: return done(t);
-    default: Unhandled() << t.getKind(); return done(t);
+    default:
+      if (isTranscendentalKind(t.getKind()))
+      {
+        return done(t);
+      }
+      Unhandled() << t.getKind();
+      return done(t);
   }
 }
 
@@ -266,21 +257,7 @@ RewriteResponse ArithRewriter::postRewriteTerm(TNode t)
     case kind::ABS: return rewriteAbs(t);
     case kind::REAL_ALGEBRAIC_NUMBER: return rewriteRAN(t);
     case kind::POW:
-    case kind::IAND:
-    case kind::EXPONENTIAL:
-    case kind::SINE:
-    case kind::COSINE:
-    case kind::TANGENT:
-    case kind::COSECANT:
-    case kind::SECANT:
-    case kind::COTANGENT:
-    case kind::ARCSINE:
-    case kind::ARCCOSINE:
-    case kind::ARCTANGENT:
-    case kind::ARCCOSECANT:
-    case kind::ARCSECANT:
-    case kind::ARCCOTANGENT:
-    case kind::SQRT: return postRewriteExpert(t);
+    case kind::IAND: return postRewriteExpert(t);
     case kind::POW2: return postRewritePow2(t);
     case kind::INTS_ISPOW2: return postRewriteIntsIsPow2(t);
     case kind::INTS_LOG2: return postRewriteIntsLog2(t);
@@ -290,7 +267,13 @@ RewriteResponse ArithRewriter::postRewriteTerm(TNode t)
     // Left unchanged: no rewrite is defined for it.
     case kind::INDEXED_ROOT_PREDICATE:
     case kind::PI: return done(t);
-    default: Unreachable(); return done(t);
+    default:
+      if (isTranscendentalKind(t.getKind()))
+      {
+        return postRewriteExpert(t);
+      }
+      Unreachable();
+      return done(t);
   }
 }
 
@@ -680,22 +663,13 @@ RewriteResponse ArithRewriter::postRewriteExpert(TNode t)
   {
     return done(t);
   }
-  switch (t.getKind())
+  Kind k = t.getKind();
+  if (isTranscendentalKind(k) && k != kind::PI)
   {
-    case kind::EXPONENTIAL:
-    case kind::SINE:
-    case kind::COSINE:
-    case kind::TANGENT:
-    case kind::COSECANT:
-    case kind::SECANT:
-    case kind::COTANGENT:
-    case kind::ARCSINE:
-    case kind::ARCCOSINE:
-    case kind::ARCTANGENT:
-    case kind::ARCCOSECANT:
-    case kind::ARCSECANT:
-    case kind::ARCCOTANGENT:
-    case kind::SQRT: return postRewriteTranscendental(t);
+    return postRewriteTranscendental(t);
+  }
+  switch (k)
+  {
     case kind::IAND: return postRewriteIAnd(t);
     case kind::POW:
     {

@@ -95,8 +95,8 @@ void EqualityEngine::init()
     throw std::bad_alloc();
   }
   d_triggerDatabaseAllocatedSize = s_initialTriggerDatabaseSize;
-  addTermInternal(d_true);
-  addTermInternal(d_false);
+  addTerm(d_true);
+  addTerm(d_false);
   d_trueId = getNodeId(d_true);
   d_falseId = getNodeId(d_false);
 }
@@ -215,7 +215,7 @@ void EqualityEngine::usedIn(EqualityNodeId nodeId, EqualityNodeId appId)
   node.d_useList = newUseId;
 }
 
-void EqualityEngine::addTermInternal(TNode t, bool isOperator)
+void EqualityEngine::addTerm(TNode t)
 {
   if (hasTerm(t) || d_inConflict)
   {
@@ -225,7 +225,7 @@ void EqualityEngine::addTermInternal(TNode t, bool isOperator)
   // terms nest arbitrarily deep. Each subterm is finished (announced,
   // propagated) before its parent goes on, as a recursion would do.
   std::vector<RegistrationFrame> stack;
-  stack.push_back(RegistrationFrame{t, isOperator});
+  stack.push_back(RegistrationFrame{t, false});
   while (!stack.empty())
   {
     RegistrationFrame& frame = stack.back();
@@ -362,7 +362,7 @@ void EqualityEngine::finishRegistration(const RegistrationFrame& frame)
   }
   if (d_masterEqualityEngine != nullptr && !isInternal(result))
   {
-    d_masterEqualityEngine->addTermInternal(t);
+    d_masterEqualityEngine->addTerm(t);
   }
   propagate();
 }
@@ -479,7 +479,7 @@ void EqualityEngine::addTriggerTerm(TNode t, TheoryId tag)
   {
     return;
   }
-  addTermInternal(t);
+  addTerm(t);
   if (!d_anyTermsAreTriggers || d_inConflict)
   {
     return;
@@ -546,8 +546,8 @@ void EqualityEngine::addTriggerEquality(TNode eq)
   {
     return;
   }
-  addTermInternal(eq[0]);
-  addTermInternal(eq[1]);
+  addTerm(eq[0]);
+  addTerm(eq[1]);
   if (d_inConflict)
   {
     return;
@@ -567,7 +567,7 @@ void EqualityEngine::addTriggerEquality(TNode eq)
   {
     return;
   }
-  addTermInternal(eq);
+  addTerm(eq);
   addTriggerEqualityInternal(eq[0], eq[1], eq, true);
   addTriggerEqualityInternal(eq, d_false, eq, false);
 }
@@ -583,7 +583,7 @@ void EqualityEngine::addTriggerPredicate(TNode predicate)
   {
     return;
   }
-  addTermInternal(predicate);
+  addTerm(predicate);
   if (d_inConflict)
   {
     return;
@@ -631,7 +631,7 @@ void EqualityEngine::addTriggerEqualityInternal(TNode t1,
 
 uint32_t EqualityEngine::getSize(TNode t)
 {
-  addTermInternal(t);
+  addTerm(t);
   return d_equalityNodes[findOf(getNodeId(t))].d_size;
 }
 

@@ -3,6 +3,17 @@
 // registered, facts asserted with their reasons, classes merged by
 // congruence and by evaluation of interpreted applications, listeners told
 // of the changes, every derived fact explained, and all of it undone on pop.
+//
+// The members are split over three files:
+// - equality_engine.cpp: construction, the term store (addTerm, function
+//   kinds, lookups), trigger terms and trigger predicates;
+// - equality_engine_merge.cpp: assertions, the queries (getRepresentative,
+//   areEqual, areDisequal), the propagation loop, merge and its phases,
+//   evaluation of interpreted applications, the disequality store,
+//   backtrack;
+// - equality_engine_explain.cpp: explain, explainLit and the explanation
+//   search with its proofs.
+// The class iterators live in equality_engine_iterator.h.
 #ifndef TOVRA__THEORY__EE__EQUALITY_ENGINE_H
 #define TOVRA__THEORY__EE__EQUALITY_ENGINE_H
 
@@ -92,10 +103,11 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   /* Term store. */
 
   /**
-   * Registers t and what it needs; callers outside the engine pass
-   * isOperator false. Does nothing while in conflict.
+   * Registers t, its subterms and the operators of its applications, and
+   * propagates what follows. Does nothing while in conflict: callers that
+   * need the term check consistent() or hasTerm().
    */
-  void addTermInternal(TNode t, bool isOperator = false);
+  void addTerm(TNode t);
   /**
    * Applications of kind are then curried applications; interpreted ones
    * are evaluated once their arguments are constants. Permanent. Throws
@@ -278,9 +290,18 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
     std::shared_ptr<EqProof> d_proof;
     size_t d_path;
   };
+  /** One arc of an explanation path: node left, node reached, the arc. */
+  struct PathStep
+  {
+    EqualityNodeId d_current;
+    EqualityNodeId d_edgeNode;
+    EqualityEdgeId d_edge;
+  };
   struct ExplainState
   {
     std::vector<ExplainTask> d_tasks;
+    /** The path found by the last findPath. */
+    std::vector<PathStep> d_path;
     /** Reused by every path search of one call: the search from t1. */
     std::vector<BfsData> d_queue;
     /** The search from t2. */
@@ -350,10 +371,33 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                               uint32_t pid);
   void enqueue(const MergeCandidate& candidate, bool back = true);
   void propagate();
-  /** Merges class2 into class1; false when a listener refused. */
+  /**
+   * Merges class2 into class1; false when a listener refused. The phases:
+   * relabelMembers, reinsertApplications, spliceClasses, the merge
+   * notification, the trigger-term disequalities, mergeTriggerTermSets.
+   */
   bool merge(EqualityNodeId class1Id,
              EqualityNodeId class2Id,
              std::vector<TriggerId>& triggersFired);
+  /** Points class2's members at class1; collects the triggers that fire. */
+  void relabelMembers(EqualityNodeId class1Id,
+                      EqualityNodeId class2Id,
+                      std::vector<TriggerId>& triggersFired);
+  /**
+   * Renormalises the applications that use class2's members: congruent
+   * ones are queued for merging, the others stored under their new form.
+   */
+  void reinsertApplications(EqualityNodeId class1Id, EqualityNodeId class2Id);
+  /** Joins the circular member lists; class1 counts both sizes. */
+  void spliceClasses(EqualityNodeId class1Id, EqualityNodeId class2Id);
+  /**
+   * Gives class1 the union of both trigger-term sets, telling each theory
+   * with a trigger term on both sides that they are now equal; false when
+   * a listener refused.
+   */
+  bool mergeTriggerTermSets(EqualityNodeId class1Id,
+                            TriggerTermSetRef class1SetRef,
+                            TriggerTermSetRef class2SetRef);
   void undoMerge(EqualityNodeId class1Id, EqualityNodeId class2Id);
   void backtrack();
   /** Tells the listener about the fired triggers of one merge. */
@@ -406,11 +450,34 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                       std::vector<TNode>& equalities,
                       ExplanationCache& cache,
                       EqProof* eqp) const;
-  /** Caches the pair and pushes the steps of its path as tasks. */
+  /**
+   * Explains the pair of an EXPLAIN task in three phases: explainedBefore,
+   * findPath, pushPathTasks.
+   */
   void startExplanation(const ExplainTask& task,
                         ExplainState& state,
-                        std::vector<TNode>& equalities,
                         ExplanationCache& cache) const;
+  /**
+   * True when nothing is left to do for the pair: it was explained earlier
+   * in this call (its proof is copied) or its two sides are one node.
+   * Otherwise caches the pair.
+   */
+  bool explainedBefore(const ExplainTask& task, ExplanationCache& cache) const;
+  /**
+   * Fills state.d_path with the unique path of the equality forest between
+   * t1 and t2, from the t2 end back to t1; fatal when there is none.
+   */
+  void findPath(EqualityNodeId t1Id,
+                EqualityNodeId t2Id,
+                ExplainState& state) const;
+  /**
+   * Pushes the tasks of the path's steps with the pairs each step needs
+   * explained, and for a proof the task that assembles it.
+   */
+  void pushPathTasks(const ExplainTask& task, ExplainState& state) const;
+  /** The pairs whose equality a step of a path rests on. */
+  void stepPairs(const PathStep& step,
+                 std::vector<EqualityPair>& subPairs) const;
   /** One step after its sub-explanations: literal, conclusion, path entry. */
   void finishStep(const ExplainTask& task,
                   ExplainState& state,

@@ -240,7 +240,7 @@ void EqualityEngine::getExplanation(EqualityNodeId t1Id,
     switch (task.d_kind)
     {
       case ExplainTask::EXPLAIN:
-        startExplanation(task, state, equalities, cache);
+        startExplanation(task, state, cache);
         break;
       case ExplainTask::STEP: finishStep(task, state, equalities); break;
       case ExplainTask::ASSEMBLE: assembleExplanation(task, state); break;
@@ -250,8 +250,18 @@ void EqualityEngine::getExplanation(EqualityNodeId t1Id,
 
 void EqualityEngine::startExplanation(const ExplainTask& task,
                                       ExplainState& state,
-                                      std::vector<TNode>& equalities,
                                       ExplanationCache& cache) const
+{
+  if (explainedBefore(task, cache))
+  {
+    return;
+  }
+  findPath(task.d_t1, task.d_t2, state);
+  pushPathTasks(task, state);
+}
+
+bool EqualityEngine::explainedBefore(const ExplainTask& task,
+                                     ExplanationCache& cache) const
 {
   EqualityNodeId t1Id = task.d_t1;
   EqualityNodeId t2Id = task.d_t2;
@@ -281,7 +291,7 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
         eqp->d_node = stored->d_node;
       }
     }
-    return;
+    return true;
   }
   cache[cacheKey] = task.d_proof;
 
@@ -300,9 +310,15 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
         eqp->d_node = mkEq(t, t);
       }
     }
-    return;
+    return true;
   }
+  return false;
+}
 
+void EqualityEngine::findPath(EqualityNodeId t1Id,
+                              EqualityNodeId t2Id,
+                              ExplainState& state) const
+{
   // The arcs of the equality graph form a forest, so the path from t1 to
   // t2 is unique. It is searched breadth-first from both ends at once,
   // always widening the smaller frontier: a search from one end alone
@@ -368,14 +384,9 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
     }
   }
 
-  // The path from the t2 end back to t1: (node left, node reached, arc).
-  struct PathStep
-  {
-    EqualityNodeId d_current;
-    EqualityNodeId d_edgeNode;
-    EqualityEdgeId d_edge;
-  };
-  std::vector<PathStep> path;
+  // The path from the t2 end back to t1.
+  std::vector<PathStep>& path = state.d_path;
+  path.clear();
   // On the t2 side each entry was reached from its predecessor, which is
   // nearer t2: the step toward t2 takes the reverse arc.
   for (size_t i = meet2; fromT2[i].d_edgeId != NULL_EDGE_ID;
@@ -397,15 +408,21 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
                             entry.d_nodeId,
                             entry.d_edgeId});
   }
+}
 
+void EqualityEngine::pushPathTasks(const ExplainTask& task,
+                                   ExplainState& state) const
+{
+  const std::vector<PathStep>& path = state.d_path;
+  EqProof* eqp = task.d_proof.get();
   size_t pathIndex = 0;
   if (eqp != nullptr)
   {
     pathIndex = state.d_paths.size();
     state.d_paths.emplace_back();
     state.d_tasks.push_back(ExplainTask{ExplainTask::ASSEMBLE,
-                                        t1Id,
-                                        t2Id,
+                                        task.d_t1,
+                                        task.d_t2,
                                         NULL_EDGE_ID,
                                         task.d_proof,
                                         pathIndex});
@@ -421,42 +438,7 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
       stepProof = std::make_shared<EqProof>();
       stepProof->d_id = edge.d_mergeType;
     }
-    subPairs.clear();
-    switch (edge.d_mergeType)
-    {
-      case REASON_CONGRUENCE:
-      {
-        const FunctionApplication& f1 =
-            d_applications[step.d_current].d_asCreated;
-        const FunctionApplication& f2 =
-            d_applications[step.d_edgeNode].d_asCreated;
-        subPairs.emplace_back(f1.d_a, f2.d_a);
-        subPairs.emplace_back(f1.d_b, f2.d_b);
-        break;
-      }
-      case REASON_REFLEXIVITY:
-      {
-        EqualityNodeId eqId =
-            step.d_current == d_trueId ? step.d_edgeNode : step.d_current;
-        const FunctionApplication& eq = d_applications[eqId].d_asCreated;
-        subPairs.emplace_back(eq.d_a, eq.d_b);
-        break;
-      }
-      case REASON_THEORY_CONSTANTS:
-      {
-        // Each argument against its (constant) representative.
-        TNode application = isConstant(step.d_current)
-                                ? d_nodes[step.d_edgeNode]
-                                : d_nodes[step.d_current];
-        for (const TNode& child : application)
-        {
-          EqualityNodeId childId = getNodeId(child);
-          subPairs.emplace_back(childId, findOf(childId));
-        }
-        break;
-      }
-      default: break;
-    }
+    stepPairs(step, subPairs);
     state.d_tasks.push_back(ExplainTask{ExplainTask::STEP,
                                         step.d_current,
                                         step.d_edgeNode,
@@ -483,6 +465,48 @@ void EqualityEngine::startExplanation(const ExplainTask& task,
                                           subProofs[i],
                                           0});
     }
+  }
+}
+
+void EqualityEngine::stepPairs(const PathStep& step,
+                               std::vector<EqualityPair>& subPairs) const
+{
+  subPairs.clear();
+  const EqualityEdge& edge = d_equalityEdges[step.d_edge];
+  switch (edge.d_mergeType)
+  {
+    case REASON_CONGRUENCE:
+    {
+      const FunctionApplication& f1 =
+          d_applications[step.d_current].d_asCreated;
+      const FunctionApplication& f2 =
+          d_applications[step.d_edgeNode].d_asCreated;
+      subPairs.emplace_back(f1.d_a, f2.d_a);
+      subPairs.emplace_back(f1.d_b, f2.d_b);
+      break;
+    }
+    case REASON_REFLEXIVITY:
+    {
+      EqualityNodeId eqId =
+          step.d_current == d_trueId ? step.d_edgeNode : step.d_current;
+      const FunctionApplication& eq = d_applications[eqId].d_asCreated;
+      subPairs.emplace_back(eq.d_a, eq.d_b);
+      break;
+    }
+    case REASON_THEORY_CONSTANTS:
+    {
+      // Each argument against its (constant) representative.
+      TNode application = isConstant(step.d_current)
+                              ? d_nodes[step.d_edgeNode]
+                              : d_nodes[step.d_current];
+      for (const TNode& child : application)
+      {
+        EqualityNodeId childId = getNodeId(child);
+        subPairs.emplace_back(childId, findOf(childId));
+      }
+      break;
+    }
+    default: break;
   }
 }
 

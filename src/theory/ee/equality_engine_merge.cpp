@@ -50,8 +50,8 @@ void EqualityEngine::assertEqualityInternal(TNode t1,
   {
     return;
   }
-  addTermInternal(t1);
-  addTermInternal(t2);
+  addTerm(t1);
+  addTerm(t2);
   assertEqualityInternal(getNodeId(t1), getNodeId(t2), reason, pid);
 }
 
@@ -357,7 +357,37 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
                      class1disequalitiesToNotify);
   }
 
-  // Relabel the absorbed class and fire the triggers whose sides meet.
+  relabelMembers(class1Id, class2Id, triggersFired);
+  if (!d_isEquality[class2Id])
+  {
+    reinsertApplications(class1Id, class2Id);
+  }
+  spliceClasses(class1Id, class2Id);
+
+  if (canonical)
+  {
+    d_notify->eqNotifyMerge(n1, n2);
+  }
+
+  // Theories with trigger terms in one class only learn the disequalities
+  // of the other.
+  if (!propagateTriggerTermDisequalities(
+          class1OnlyTags, class1SetRef, class2disequalitiesToNotify))
+  {
+    return false;
+  }
+  if (!propagateTriggerTermDisequalities(
+          class2OnlyTags, class2SetRef, class1disequalitiesToNotify))
+  {
+    return false;
+  }
+  return mergeTriggerTermSets(class1Id, class1SetRef, class2SetRef);
+}
+
+void EqualityEngine::relabelMembers(EqualityNodeId class1Id,
+                                    EqualityNodeId class2Id,
+                                    std::vector<TriggerId>& triggersFired)
+{
   EqualityNodeId currentId = class2Id;
   do
   {
@@ -379,69 +409,61 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
     }
     currentId = currentNode.d_nextId;
   } while (currentId != class2Id);
+}
 
-  // Renormalise the applications that use the absorbed class.
-  if (!d_isEquality[class2Id])
+void EqualityEngine::reinsertApplications(EqualityNodeId class1Id,
+                                          EqualityNodeId class2Id)
+{
+  bool class1IsConstant = isConstant(class1Id);
+  EqualityNodeId currentId = class2Id;
+  do
   {
-    bool class1IsConstant = isConstant(class1Id);
-    do
+    bool currentInternal = isInternal(currentId);
+    for (UseListNodeId useId = d_equalityNodes[currentId].d_useList;
+         useId != NULL_USE_LIST_ID;
+         useId = d_useListNodes[useId].d_nextUseListNodeId)
     {
-      bool currentInternal = isInternal(currentId);
-      for (UseListNodeId useId = d_equalityNodes[currentId].d_useList;
-           useId != NULL_USE_LIST_ID;
-           useId = d_useListNodes[useId].d_nextUseListNodeId)
+      EqualityNodeId funId = d_useListNodes[useId].d_applicationId;
+      FunctionApplication fun = d_applications[funId].d_normalized;
+      if (class1IsConstant && fun.d_type == APP_INTERPRETED
+          && !currentInternal)
       {
-        EqualityNodeId funId = d_useListNodes[useId].d_applicationId;
-        FunctionApplication fun = d_applications[funId].d_normalized;
-        if (class1IsConstant && fun.d_type == APP_INTERPRETED
-            && !currentInternal)
+        // For a partial application, the complete one is counted down.
+        subtermEvaluates(getNodeId(d_nodes[funId]));
+      }
+      FunctionApplication funNormalized(
+          fun.d_type, findOf(fun.d_a), findOf(fun.d_b));
+      auto it = d_applicationLookup.find(funNormalized);
+      if (it != d_applicationLookup.end())
+      {
+        if (findOf(funId) != findOf(it->second))
         {
-          // For a partial application, the complete one is counted down.
-          subtermEvaluates(getNodeId(d_nodes[funId]));
-        }
-        FunctionApplication funNormalized(
-            fun.d_type, findOf(fun.d_a), findOf(fun.d_b));
-        auto it = d_applicationLookup.find(funNormalized);
-        if (it != d_applicationLookup.end())
-        {
-          if (findOf(funId) != findOf(it->second))
-          {
-            enqueue(MergeCandidate{
-                funId, it->second, REASON_CONGRUENCE, TNode::null()});
-          }
-        }
-        else
-        {
-          storeApplicationLookup(funNormalized, funId);
+          enqueue(MergeCandidate{
+              funId, it->second, REASON_CONGRUENCE, TNode::null()});
         }
       }
-      currentId = d_equalityNodes[currentId].d_nextId;
-    } while (currentId != class2Id);
-  }
+      else
+      {
+        storeApplicationLookup(funNormalized, funId);
+      }
+    }
+    currentId = d_equalityNodes[currentId].d_nextId;
+  } while (currentId != class2Id);
+}
 
-  // Splice the two circular member lists.
+void EqualityEngine::spliceClasses(EqualityNodeId class1Id,
+                                   EqualityNodeId class2Id)
+{
   EqualityNode& class1 = d_equalityNodes[class1Id];
   EqualityNode& class2 = d_equalityNodes[class2Id];
   std::swap(class1.d_nextId, class2.d_nextId);
   class1.d_size += class2.d_size;
+}
 
-  if (canonical)
-  {
-    d_notify->eqNotifyMerge(n1, n2);
-  }
-
-  // Theories with trigger terms in one class only learn the disequalities
-  // of the other.
-  if (!propagateTriggerTermDisequalities(
-          class1OnlyTags, class1SetRef, class2disequalitiesToNotify))
-  {
-    return false;
-  }
-  if (!propagateTriggerTermDisequalities(
-          class2OnlyTags, class2SetRef, class1disequalitiesToNotify))
-  {
-    return false;
-  }
+bool EqualityEngine::mergeTriggerTermSets(EqualityNodeId class1Id,
+                                          TriggerTermSetRef class1SetRef,
+                                          TriggerTermSetRef class2SetRef)
+{
   if (class2SetRef == NULL_SET_REF)
   {
     return true;
@@ -458,7 +480,8 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
   TriggerTermSet class2Set = getTriggerTermSet(class2SetRef);
   EqualityNodeId merged[THEORY_SAT_SOLVER];
   uint32_t mergedCount = 0;
-  TheoryIdSet allTags = TheoryIdSetUtil::setUnion(class1Tags, class2Tags);
+  TheoryIdSet allTags =
+      TheoryIdSetUtil::setUnion(class1Set.d_tags, class2Set.d_tags);
   TheoryIdSet remaining = allTags;
   while (remaining != 0)
   {
@@ -482,7 +505,7 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
           in1 ? class1Set.getTrigger(tag) : class2Set.getTrigger(tag);
     }
   }
-  if (class1Tags != class2Tags)
+  if (class1Set.d_tags != class2Set.d_tags)
   {
     setTriggerTermSet(class1Id, allTags, merged, mergedCount);
   }
@@ -641,7 +664,7 @@ void EqualityEngine::processEvaluationQueue()
     EqualityNodeId id = d_evaluationQueue.front();
     d_evaluationQueue.pop_front();
     Node value = evaluateTerm(d_nodes[id]);
-    addTermInternal(value);
+    addTerm(value);
     if (d_inConflict)
     {
       return;

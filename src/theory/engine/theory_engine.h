@@ -3,6 +3,21 @@
 // theories' checks, combines the theories through their care pairs, and
 // hands conflicts, propagations, explanations and lemmas back to the
 // propositional engine.
+//
+// The members are split by concern:
+// - theory_engine.cpp: construction, finishInit and the engine's parts;
+// - theory_engine_routing.cpp: preRegister, assertFact and the routing of
+//   facts between the theories and the SAT solver;
+// - theory_engine_check.cpp: check, propagate, decisions, presolve,
+//   postsolve and restarts;
+// - theory_engine_conflicts.cpp: conflict and lemma;
+// - theory_engine_explain.cpp: propagations bound for the SAT solver and
+//   their explanations;
+// - theory_engine_atoms.cpp: ensureLemmaAtoms;
+// - theory_engine_model.cpp: models, unsoundness marks, entailment checks;
+// - theory_engine_preprocess.cpp: the services of the preprocessing passes.
+// theory_engine_module.h, theory_engine_proof_generator.h and
+// theory_engine_statistics.h hold classes of their own.
 #ifndef TOVRA__THEORY__ENGINE__THEORY_ENGINE_H
 #define TOVRA__THEORY__ENGINE__THEORY_ENGINE_H
 

@@ -86,7 +86,7 @@ class IntEqualityTheory : public theory::Theory
     }
     else
     {
-      d_equalityEngine->addTermInternal(t);
+      d_equalityEngine->addTerm(t);
     }
   }
   TrustNode explain(TNode literal) override

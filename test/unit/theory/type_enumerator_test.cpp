@@ -103,9 +103,7 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.integerType(),
-                              d_nm.realType(),
-                              d_nm.mkBitVectorType(4),
+  std::vector<TypeNode> types{d_nm.mkBitVectorType(4),
                               NodeManager::mkArrayType(d_u, d_u)};
   for (const TypeNode& t : types)
   {

@@ -126,8 +126,10 @@ bool LeafNodeComparator::operator()(TNode a, TNode b) const
   {
     return false;
   }
-  bool aConst = a.isConst();
-  if (aConst != b.isConst())
+  // Among arithmetic terms the constants are exactly those of the constant
+  // metakind; testing it needs no attribute lookup.
+  bool aConst = a.getMetaKind() == kind::metakind::CONSTANT;
+  if (aConst != (b.getMetaKind() == kind::metakind::CONSTANT))
   {
     return aConst;
   }

@@ -3,7 +3,9 @@
 #include "arith_rewriter_fixture.h"
 #include "expr/divisible.h"
 #include "expr/int_and.h"
+#include "options/options.h"
 #include "util/bitvector.h"
+#include "util/resource_manager.h"
 
 namespace tovra::internal::test {
 namespace {
@@ -120,6 +122,9 @@ TEST_F(ArithRewriterTest, IntegerOperators)
   expectPost(mk(kind::TO_INTEGER, mkReal(-7, 2)), AGAIN_FULL, mkInt(-4));
   expectPost(mk(kind::IS_INTEGER, mkReal(7, 2)), AGAIN_FULL, mkFalse());
   expectPost(mk(kind::TO_INTEGER, d_x), AGAIN_FULL, d_x);
+  expectPost(mk(kind::TO_INTEGER, mk(kind::TO_REAL, d_x)),
+             AGAIN_FULL,
+             mk(kind::TO_INTEGER, d_x));
   Node pi = theory::arith::mkPi(&d_nm);
   expectPost(mk(kind::TO_INTEGER, pi), AGAIN_FULL, mkInt(3));
   expectPost(mk(kind::IS_INTEGER, pi), AGAIN_FULL, mkFalse());
@@ -387,6 +392,35 @@ TEST_F(ArithRewriterTest, DeepSum)
   Node r = rewrite(t);
   EXPECT_EQ(r.getKind(), kind::ADD);
   EXPECT_EQ(r.getNumChildren(), 200001u);
+}
+
+}  // namespace
+}  // namespace tovra::internal::test
+
+namespace tovra::internal::test {
+namespace {
+
+// Expanding a power and multiplying out a product are charged per factor
+// and per monomial: a resource limit stops them, and the term stays.
+TEST_F(ArithTermsTest, ResourceLimitStopsExpansion)
+{
+  Options opts;
+  opts.write_base().rlimit = 1000;
+  Env env(&d_nm, &opts);
+  theory::arith::OperatorElim oe(env);
+  ArithRewriter rw(&d_nm, oe, true);
+  ResourceManager* rm = env.getResourceManager();
+  rw.setResourceManager(rm);
+  Node sum = mk(kind::ADD, d_x, d_y);
+  Node pow = mk(kind::POW, sum, mkInt(100000));
+  EXPECT_EQ(rw.postRewrite(pow).d_node, pow);
+  EXPECT_TRUE(rm->outOfResources());
+  std::vector<Node> factors(60, sum);
+  Node prod = mk(kind::MULT, factors);
+  EXPECT_EQ(rw.postRewrite(prod).d_node, prod);
+  EXPECT_TRUE(
+      theory::arith::rewriter::distributeMultiplication(&d_nm, {sum, sum}, rm)
+          .isNull());
 }
 
 }  // namespace
