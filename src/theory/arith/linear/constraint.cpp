@@ -543,7 +543,7 @@ ConstraintP ConstraintDatabase::getConstraint(ArithVar v,
   {
     return vc.getConstraintOfType(t);
   }
-  bool proofs = options().smt.produceProofs;
+  bool proofs = keepFarkasCoefficients(options().smt.produceProofs);
   ConstraintP c = new Constraint(v, t, r, proofs);
   ConstraintP negC = Constraint::makeNegation(v, t, r, proofs);
   SortedConstraintMapIterator negPos =
@@ -603,6 +603,18 @@ void ConstraintDatabase::deleteConstraintAndNegation(ConstraintP c)
   delete neg;
 }
 
+ConstraintCP ConstraintDatabase::assertedConstraintViolated() const
+{
+  for (ConstraintP c : d_watches->d_assertionOrderWatches)
+  {
+    if (!c->satisfiedBy(d_avariables.getAssignment(c->getVariable())))
+    {
+      return c;
+    }
+  }
+  return NullConstraint;
+}
+
 ConstraintP ConstraintDatabase::lookup(TNode literal) const
 {
   auto it = d_nodetoConstraintMap.find(literal);
@@ -630,7 +642,7 @@ ConstraintP ConstraintDatabase::addLiteral(TNode literal)
     hit->getNegation()->setLiteral(negationNode);
     return isNot ? hit->getNegation() : hit;
   }
-  bool proofs = options().smt.produceProofs;
+  bool proofs = keepFarkasCoefficients(options().smt.produceProofs);
   ConstraintP posC = new Constraint(v, posType, posDR, proofs);
   Comparison negCmp = Comparison::parseNormalForm(negationNode);
   ConstraintType negType = Constraint::constraintTypeOfComparison(negCmp);

@@ -401,6 +401,8 @@ class ConstraintDatabase : protected EnvObj
   ProofNodeManager* getProofNodeManager() const { return d_pnm; }
   EagerProofGenerator* getProofGenerator() const { return d_pfGen; }
   const ArithVariables& getVariables() const { return d_avariables; }
+  /** An asserted constraint the current assignment violates, if any. */
+  ConstraintCP assertedConstraintViolated() const;
 
  private:
   friend class Constraint;

@@ -21,6 +21,25 @@ using RationalVector = std::vector<Rational>;
 using RationalVectorP = RationalVector*;
 using RationalVectorCP = const RationalVector*;
 
+/**
+ * Debug builds check the core as it runs: row bound counts after every
+ * simplex run, every Farkas conflict and every model of a full check.
+ */
+#ifdef NDEBUG
+inline constexpr bool s_selfChecking = false;
+#else
+inline constexpr bool s_selfChecking = true;
+#endif
+
+/**
+ * Farkas coefficients are kept for proofs and, so that each Farkas conflict
+ * can be checked, whenever the core checks itself.
+ */
+inline bool keepFarkasCoefficients(bool produceProofs)
+{
+  return produceProofs || s_selfChecking;
+}
+
 }  // namespace tovra::internal::theory::arith::linear
 
 #endif

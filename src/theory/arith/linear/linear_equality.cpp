@@ -312,6 +312,32 @@ DeltaRational LinearEqualityModule::computeRowValue(ArithVar x,
   return sum;
 }
 
+ArithVar LinearEqualityModule::basicWithStaleBoundCounts() const
+{
+  for (auto i = d_tableau.beginBasic(); i != d_tableau.endBasic(); ++i)
+  {
+    RowIndex ridx = d_tableau.basicToRowIndex(*i);
+    if (!d_btracking.contains(ridx)
+        || !(d_btracking.get(ridx) == computeRowBoundInfo(ridx, false)))
+    {
+      return *i;
+    }
+  }
+  return ARITHVAR_SENTINEL;
+}
+
+ArithVar LinearEqualityModule::basicOffItsRow() const
+{
+  for (auto i = d_tableau.beginBasic(); i != d_tableau.endBasic(); ++i)
+  {
+    if (computeRowValue(*i, false) != d_variables.getAssignment(*i))
+    {
+      return *i;
+    }
+  }
+  return ARITHVAR_SENTINEL;
+}
+
 DeltaRational LinearEqualityModule::computeRowBound(RowIndex ridx,
                                                     bool rowUb,
                                                     ArithVar skip) const

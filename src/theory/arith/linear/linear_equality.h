@@ -158,6 +158,10 @@ class LinearEqualityModule
   DeltaRational computeRowValue(ArithVar x, bool useSafe) const;
   DeltaRational computeRowBound(RowIndex ridx, bool rowUb, ArithVar skip) const;
   BoundsInfo computeRowBoundInfo(RowIndex ridx, bool inQueue) const;
+  /** A basic variable whose tracked row bound counts are stale, if any. */
+  ArithVar basicWithStaleBoundCounts() const;
+  /** A basic variable whose assignment is not its row's value, if any. */
+  ArithVar basicOffItsRow() const;
   const Tableau::Entry* rowLacksBound(RowIndex ridx,
                                      bool upperBound,
                                      ArithVar skip) const;

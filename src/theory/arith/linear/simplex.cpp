@@ -22,8 +22,8 @@ SimplexDecisionProcedure::SimplexDecisionProcedure(Env& env,
       d_errorSet(errors),
       d_variableCount(0),
       d_conflictRaiser(conflictChannel),
-      d_conflictBuilder(
-          std::make_unique<FarkasConflictBuilder>(options().smt.produceProofs)),
+      d_conflictBuilder(std::make_unique<FarkasConflictBuilder>(
+          keepFarkasCoefficients(options().smt.produceProofs))),
       d_tempVarAllocator(tvmalloc),
       d_errorCount(0),
       d_zero(0),

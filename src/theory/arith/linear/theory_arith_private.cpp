@@ -259,6 +259,18 @@ const BoundsInfo& TheoryArithPrivate::boundsInfo(ArithVar basic) const
 
 void TheoryArithPrivate::raiseConflict(ConstraintCP conflicting, InferenceId id)
 {
+  if (s_selfChecking)
+  {
+    ConstraintCP sides[] = {conflicting, conflicting->getNegation()};
+    for (ConstraintCP c : sides)
+    {
+      if (c->hasProof() && c->hasFarkasProof())
+      {
+        AlwaysAssert(c->wellFormedFarkasProof(nodeManager()))
+            << "ill-formed Farkas conflict " << c;
+      }
+    }
+  }
   d_pendingConflicts.push_back({conflicting, id});
   d_theoryState.notifyInConflict();
 }

@@ -129,12 +129,20 @@ class TheoryArithPrivate : protected EnvObj
   // Diagnostics.
   bool entireStateIsConsistent(const std::string& s);
   bool unenqueuedVariablesAreConsistent();
+  /**
+   * Whether the assignment is a model of the asserted literals: bounds,
+   * rows, integrality and every asserted constraint hold.
+   */
+  bool satModelIsSound();
   void debugPrintAssertions(std::ostream& out) const;
   void debugPrintModel(std::ostream& out) const;
 
  private:
   friend class SetupLiteralCallBack;
   friend class TempVarMalloc;
+
+  /** Debug builds: the tracked row bound counts match a recount. */
+  void checkRowBoundCounts() const;
 
   // Registration (setup).
   void setupPolynomial(const Polynomial& poly);

@@ -279,6 +279,10 @@ bool TheoryArithPrivate::postCheck(Theory::Effort effortLevel)
     }
     return emitted;
   }
+  if (s_selfChecking && d_qflraStatus == Result::SAT)
+  {
+    AlwaysAssert(satModelIsSound());
+  }
   return false;
 }
 
@@ -294,6 +298,7 @@ bool TheoryArithPrivate::solveRealRelaxation(Theory::Effort effortLevel)
   SimplexDecisionProcedure& simplex = selectSimplex(true);
   d_qflraStatus = simplex.findModel(noPivotLimit);
   d_pivotsThisCheck += simplex.getPivots();
+  checkRowBoundCounts();
   bool result = solveRelaxationOrPanic(effortLevel);
   d_equalityModule.stopTrackingBoundCounts();
   d_varTable.startQueueingBoundCounts();
@@ -308,6 +313,7 @@ bool TheoryArithPrivate::solveRelaxationOrPanic(Theory::Effort effortLevel)
   }
   SimplexDecisionProcedure& first = selectSimplex(true);
   d_qflraStatus = first.findModel(false);
+  checkRowBoundCounts();
   d_pivotsThisCheck += first.getPivots();
   if (effortLevel != Theory::EFFORT_FULL || d_qflraStatus != Result::UNKNOWN)
   {
@@ -328,6 +334,7 @@ bool TheoryArithPrivate::solveRelaxationOrPanic(Theory::Effort effortLevel)
   }
   SimplexDecisionProcedure& later = selectSimplex(false);
   d_qflraStatus = later.findModel(true);
+  checkRowBoundCounts();
   d_pivotsThisCheck += later.getPivots();
   return false;
 }

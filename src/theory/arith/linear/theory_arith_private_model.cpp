@@ -300,6 +300,38 @@ bool TheoryArithPrivate::entireStateIsConsistent(const std::string& s)
   return result;
 }
 
+bool TheoryArithPrivate::satModelIsSound()
+{
+  if (!entireStateIsConsistent("sat model"))
+  {
+    return false;
+  }
+  ArithVar off = d_equalityModule.basicOffItsRow();
+  if (off != ARITHVAR_SENTINEL)
+  {
+    warning() << "sat model: " << off << " is not the value of its row"
+              << std::endl;
+    return false;
+  }
+  ConstraintCP violated = d_constraintDb.assertedConstraintViolated();
+  if (violated != NullConstraint)
+  {
+    warning() << "sat model violates " << violated << std::endl;
+    return false;
+  }
+  return true;
+}
+
+void TheoryArithPrivate::checkRowBoundCounts() const
+{
+  if (s_selfChecking)
+  {
+    ArithVar stale = d_equalityModule.basicWithStaleBoundCounts();
+    AlwaysAssert(stale == ARITHVAR_SENTINEL)
+        << "stale row bound counts of " << stale;
+  }
+}
+
 bool TheoryArithPrivate::unenqueuedVariablesAreConsistent()
 {
   bool result = true;

@@ -229,7 +229,9 @@ bool TheoryArithPrivate::propagateCandidateBound(ArithVar basic, bool upperBound
         && !bestImplied->hasProof())
     {
       d_equalityModule.propagateBasicFromRow(
-          nodeManager(), bestImplied, options().smt.produceProofs);
+          nodeManager(),
+          bestImplied,
+          keepFarkasCoefficients(options().smt.produceProofs));
       return true;
     }
   }
@@ -423,10 +425,9 @@ bool TheoryArithPrivate::rowImplicationCanBeApplied(RowIndex ridx,
   {
     return false;
   }
-  bool produceProofs = options().smt.produceProofs;
   ConstraintCPVec explain;
   RationalVectorP coeffs = nullptr;
-  if (produceProofs)
+  if (keepFarkasCoefficients(options().smt.produceProofs))
   {
     d_farkasScratch.clear();
     coeffs = &d_farkasScratch;
