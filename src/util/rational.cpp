@@ -242,7 +242,7 @@ Rational::Rational(const std::string& s, uint32_t base)
 {
 }
 
-Rational& Rational::operator=(const Rational& x)
+Rational& Rational::assignSlow(const Rational& x)
 {
   if (this == &x)
   {

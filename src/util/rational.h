@@ -64,7 +64,16 @@ class Rational
   {
     q.d_big = nullptr;
   }
-  Rational& operator=(const Rational& x);
+  Rational& operator=(const Rational& x)
+  {
+    if (isSmall() && x.isSmall())
+    {
+      d_num = x.d_num;
+      d_den = x.d_den;
+      return *this;
+    }
+    return assignSlow(x);
+  }
   Rational& operator=(Rational&& x) noexcept
   {
     std::swap(d_num, x.d_num);
@@ -229,6 +238,7 @@ class Rational
   /** Takes the fraction n / d, in lowest terms with d > 0. */
   void setFraction(WideInt n, WideInt d);
   void copyBig(const Rational& q);
+  Rational& assignSlow(const Rational& x);
   void freeBig();
   int32_t cmpSmall(const Rational& y) const;
   int32_t cmpBig(const Rational& y) const;

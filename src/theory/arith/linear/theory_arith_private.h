@@ -290,6 +290,12 @@ class TheoryArithPrivate : protected EnvObj
   context::CDHashSet<ArithVar> d_boundedCutExclusions;
   context::CDO<int> d_approxBudget;
   int d_dioCuttingCountdown;
+  /**
+   * The longest coefficient, in bits, of the rows set up before the first
+   * Diophantine cut: the measure a cut's coefficients may not outgrow much.
+   */
+  uint64_t d_inputCoefficientBits;
+  bool d_cutMade;
   RationalVector d_farkasScratch;
   /** The pivots of every simplex run of the current check. */
   uint32_t d_pivotsThisCheck;

@@ -136,6 +136,14 @@ TrustNode TheoryArithPrivate::dioCutting()
   {
     return TrustNode::null();
   }
+  // Cuts feed later cuts: their coefficients could grow without end and
+  // make every pivot slower. A cut whose coefficients outgrow those of the
+  // input rows by more than a few bits is not made.
+  if (plane.getPolynomial().maxLength() > d_inputCoefficientBits + 4)
+  {
+    return TrustNode::null();
+  }
+  d_cutMade = true;
   NodeManager* nm = nodeManager();
   Polynomial p = plane.getPolynomial();
   Polynomial c(Monomial(plane.getConstant() * Rational(-1)));

@@ -95,6 +95,11 @@ void TheoryArithPrivate::setupPolynomial(const Polynomial& poly)
   std::vector<Rational> coefficients;
   std::vector<ArithVar> variables;
   asVectors(poly, coefficients, variables);
+  if (!d_cutMade)
+  {
+    d_inputCoefficientBits =
+        std::max(d_inputCoefficientBits, poly.maxLength());
+  }
   ArithVar varSlack = requestArithVar(poly.getNode(), true);
   d_simplexTableau.addRow(varSlack, coefficients, variables);
   setupBasicValue(varSlack);
