@@ -2,6 +2,7 @@
 
 #include "options/options.h"
 #include "util/fatal_stream.h"
+#include "util/resource_manager.h"
 #include "util/statistics_registry.h"
 
 namespace tovra::internal::theory::arith::linear {
@@ -100,6 +101,12 @@ Result::Status DualSimplexDecisionProcedure::dualFindModel(bool exactResult)
           result = Result::UNSAT;
           break;
         }
+        // A time limit ends the search undecided (it also stops a round).
+        if (resourceManager()->outOfTime())
+        {
+          result = Result::UNKNOWN;
+          break;
+        }
       }
     }
     else if (d_varOrderPivotLimit == 0)
@@ -130,7 +137,8 @@ bool DualSimplexDecisionProcedure::searchForFeasibleSolution(
 {
   CodeTimer codeTimer(d_statistics.d_searchTime);
   uint64_t threshold = options().arith.pivotThreshold;
-  while (remainingIterations > 0 && !d_errorSet.focusEmpty())
+  while (remainingIterations > 0 && !d_errorSet.focusEmpty()
+         && !resourceManager()->outOfTime())
   {
     ArithVar x_i = d_errorSet.topFocusVariable();
     if (x_i == ARITHVAR_SENTINEL)

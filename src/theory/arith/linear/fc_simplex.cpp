@@ -5,6 +5,7 @@
 #include "options/options.h"
 #include "theory/arith/linear/constraint.h"
 #include "util/fatal_stream.h"
+#include "util/resource_manager.h"
 #include "util/statistics_registry.h"
 
 namespace tovra::internal::theory::arith::linear {
@@ -129,7 +130,9 @@ Result::Status FCSimplexDecisionProcedure::dualLike()
   d_penalties.removeAll();
   d_focusErrorVar =
       constructInfeasiblityFunction(d_statistics.d_fcFocusConstructionTimer);
-  while (d_pivotBudget != 0 && d_errorCount != 0 && d_conflictVariables.empty())
+  // A time limit ends the search undecided.
+  while (d_pivotBudget != 0 && d_errorCount != 0 && d_conflictVariables.empty()
+         && !resourceManager()->outOfTime())
   {
     if (d_focusSize == 0)
     {
