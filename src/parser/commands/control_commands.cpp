@@ -21,6 +21,18 @@ void EmptyCommand::toStream(std::ostream& out) const
   Printer::getPrinter(out)->toStreamCmdEmpty(out, d_name);
 }
 
+void RefusedCommand::invoke(Solver* solver, SymManager* sm)
+{
+  setStatus(new CommandFailure(d_refusal));
+}
+
+std::string RefusedCommand::getCommandName() const { return d_name; }
+
+void RefusedCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdEmpty(out, d_name);
+}
+
 void EchoCommand::invoke(Solver* solver, SymManager* sm) { setSuccess(); }
 
 void EchoCommand::printResult(Solver* solver, std::ostream& out) const
@@ -76,9 +88,24 @@ void CheckSatCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] { d_result = solver->checkSat(); });
 }
 
+namespace {
+
+/** The response to a check: "unknown" carries no explanation in SMT-LIB. */
+void printCheckResult(const Result& r, std::ostream& out)
+{
+  if (r.isUnknown())
+  {
+    out << "unknown" << std::endl;
+    return;
+  }
+  out << r << std::endl;
+}
+
+}  // namespace
+
 void CheckSatCommand::printResult(Solver* solver, std::ostream& out) const
 {
-  out << d_result << std::endl;
+  printCheckResult(d_result, out);
 }
 
 std::string CheckSatCommand::getCommandName() const { return "check-sat"; }
@@ -96,7 +123,7 @@ void CheckSatAssumingCommand::invoke(Solver* solver, SymManager* sm)
 void CheckSatAssumingCommand::printResult(Solver* solver,
                                           std::ostream& out) const
 {
-  out << d_result << std::endl;
+  printCheckResult(d_result, out);
 }
 
 std::string CheckSatAssumingCommand::getCommandName() const
@@ -115,6 +142,8 @@ void ResetCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] {
     sm->reset();
     resetSolver(solver);
+    // The options set since the start are gone from the solver.
+    sm->followOptions(*solver);
   });
 }
 
