@@ -1,6 +1,4 @@
-; EXPECT: (error "A non-linear fact was asserted to arithmetic in a linear logic.
-; EXPECT: The fact in question: (div x y)
-; EXPECT: ")
+; EXPECT: (error "A non-linear fact was asserted to arithmetic in a linear logic. The fact in question: (div x y)")
 (set-logic QF_LIA)
 (declare-fun x () Int)
 (declare-fun y () Int)

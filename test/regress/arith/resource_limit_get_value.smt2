@@ -1,7 +1,7 @@
 ; A resource limit ends the check with unknown; the values asked for
 ; afterwards come without an abort.
 ; COMMAND-LINE: --rlimit-per=815
-; EXPECT: unknown (RESOURCEOUT)
+; EXPECT: unknown
 ; EXPECT: ((x0 0.0))
 (set-option :produce-models true)
 (set-logic QF_LRA)

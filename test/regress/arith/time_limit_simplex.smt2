@@ -1,7 +1,8 @@
 ; A time limit stops a long simplex search with unknown instead of letting
 ; it run to its end.
 ; COMMAND-LINE: --tlimit-per=500
-; EXPECT: unknown (TIMEOUT)
+; EXPECT: unknown
+; EXPECT: (:reason-unknown timeout)
 (set-logic QF_LRA)
 (declare-const x0 Real)
 (assert (and (<= (- 10) x0) (<= x0 10)))
@@ -604,3 +605,4 @@
 (assert (<= (+ (* 2 x109) (* (- 3) x188) (* (- 3) x123)) (- 54)))
 (assert (<= (+ (* (- 3) x87) (* 2 x148) (* 4 x125)) (- 13)))
 (check-sat)
+(get-info :reason-unknown)

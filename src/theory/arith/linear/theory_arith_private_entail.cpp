@@ -1,10 +1,10 @@
 // The entailment check, and equality solving and static learning before
 // search.
+#include "expr/node_algorithm.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "expr/type_node.h"
 #include "options/options.h"
-#include "preprocessing/util/ite_utilities.h"
 #include "theory/arith/linear/infer_bounds.h"
 #include "theory/arith/linear/theory_arith_private.h"
 #include "theory/trust_substitutions.h"
@@ -21,8 +21,9 @@ bool TheoryArithPrivate::decomposeTerm(Node t,
   {
     return false;
   }
-  preprocessing::util::ContainsTermITEVisitor ctv;
-  if (ctv.containsTermITE(t))
+  // A term if-then-else makes the decomposition give up; so does a Boolean
+  // one under a function application, which costs only precision.
+  if (expr::hasSubtermKind(kind::ITE, t))
   {
     return false;
   }
