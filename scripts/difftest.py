@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Differential testing of tovra against z3 on random QF_UF and boolean scripts,
-and with --arrays on random QF_AX and QF_AUF scripts.
+with --arrays on random QF_AX and QF_AUF scripts, and with --family arith
+on linear arithmetic scripts.
 
 A seeded generator writes random SMT-LIB 2.6 scripts (uninterpreted sorts,
 functions and predicates of small arity, equalities, distinct, ite over terms
@@ -36,6 +37,11 @@ the tool reports
   slow       the same under logic ALL or an option known to be slow on
              some inputs (counted apart, not a finding).
 
+With --family arith the generator writes QF_LRA, QF_LIA and QF_IDL
+scripts instead: linear sums with small and (now and then) huge constants,
+ite terms, div and mod by constants, Boolean structure, push/pop,
+check-sat-assuming and get-value; they are judged the same way.
+
 A script on which tovra answers that a feature "is not yet supported" is
 counted apart and not judged further.
 
@@ -46,7 +52,7 @@ is for developers; no build or CI step runs it (z3 must be installed).
 Usage:
   difftest.py --tovra build/src/main/tovra --out /tmp/findings \\
               [--count 1000] [--seed 1] [-j 8] [--timeout 10] [--z3 z3] \\
-              [--random-options] [-- TOVRA OPTIONS]
+              [--random-options] [--family uf|arith] [-- TOVRA OPTIONS]
       Generate and compare COUNT scripts with seeds SEED .. SEED+COUNT-1.
       Options after -- go to tovra; --random-options adds a few, chosen
       by the seed, from a pool of options that must not change answers.
@@ -935,7 +941,152 @@ class Generator:
         return t
 
 
-def generate(seed, arrays=False):
+class ArithGenerator:
+    """Writes one random linear arithmetic script from a seed: QF_LRA,
+    QF_LIA or QF_IDL, with push/pop, check-sat-assuming, get-value, ite
+    terms and, over the integers, div and mod by constants."""
+
+    def __init__(self, seed):
+        self.r = random.Random("arith %d" % seed)
+        self.lines = []
+
+    def pick(self, xs):
+        return self.r.choice(xs)
+
+    def make(self):
+        r = self.r
+        self.logic = self.pick(["QF_LRA", "QF_LIA", "QF_IDL"])
+        self.sort = "Real" if self.logic == "QF_LRA" else "Int"
+        self.vars = ["x%d" % i for i in range(r.randint(2, 7))]
+        self.bools = ["p%d" % i for i in range(r.randint(1, 3))]
+        # Small problems mostly; now and then constants (and rational
+        # coefficients) large enough to leave a machine word.
+        self.big = r.random() < 0.1
+        out = self.lines
+        out.append("(set-option :produce-models true)")
+        out.append("(set-logic %s)" % self.logic)
+        for v in self.vars:
+            out.append("(declare-fun %s () %s)" % (v, self.sort))
+        for b in self.bools:
+            out.append("(declare-const %s Bool)" % b)
+        mode = r.random()
+        if mode < 0.4:
+            for _ in range(r.randint(1, 8)):
+                self.assertion()
+            self.check_sat()
+        elif mode < 0.8:
+            self.incremental()
+        else:
+            for _ in range(r.randint(1, 5)):
+                self.assertion()
+            lits = [self.atom() if r.random() < 0.6 else self.pick(self.bools)
+                    for _ in range(r.randint(1, 3))]
+            lits = [l if r.random() < 0.7 else "(not %s)" % l for l in lits]
+            # Assumptions are literals: an atom is named by a constant.
+            named = []
+            for i, l in enumerate(lits):
+                name = "a%d" % i
+                out.append("(define-fun %s () Bool %s)" % (name, l))
+                named.append(name)
+            out.append("(check-sat-assuming (%s))" % " ".join(named))
+            self.get_value()
+        return "\n".join(out) + "\n"
+
+    def incremental(self):
+        r, depth = self.r, 0
+        for _ in range(r.randint(2, 6)):
+            if depth == 0 or r.random() < 0.5:
+                self.lines.append("(push 1)")
+                depth += 1
+            else:
+                n = r.randint(1, depth)
+                self.lines.append("(pop %d)" % n)
+                depth -= n
+            for _ in range(r.randint(1, 4)):
+                self.assertion()
+            self.check_sat()
+
+    def check_sat(self):
+        self.lines.append("(check-sat)")
+        self.get_value()
+
+    def get_value(self):
+        terms = list(self.vars)
+        for _ in range(self.r.choice([0, 1, 2])):
+            terms.append(self.term(1))
+        self.lines.append("(get-value (%s))" % " ".join(terms))
+
+    def assertion(self):
+        self.lines.append("(assert %s)" % self.formula(self.r.randint(0, 3)))
+
+    def constant(self, low=-10, high=10, big=True):
+        r = self.r
+        if big and self.big and r.random() < 0.3:
+            n = r.randint(2 ** 62, 2 ** 66) * self.pick([1, -1])
+        else:
+            n = r.randint(low, high)
+        if self.sort == "Real" and r.random() < 0.3:
+            d = r.randint(2, 9)
+            text = "(/ %d %d)" % (abs(n), d)
+        else:
+            text = str(abs(n)) if self.sort == "Int" else "%d.0" % abs(n)
+        return "(- %s)" % text if n < 0 else text
+
+    def term(self, depth):
+        """A linear term over the variables."""
+        r = self.r
+        if self.logic == "QF_IDL":
+            return self.pick(self.vars)
+        kind = self.pick(["sum"] * 4 + (["ite", "divmod"] if depth > 0
+                                        else []))
+        if kind == "ite":
+            return "(ite %s %s %s)" % (self.formula(depth - 1),
+                                       self.term(depth - 1),
+                                       self.term(depth - 1))
+        if kind == "divmod" and self.sort == "Int":
+            return "(%s %s %s)" % (self.pick(["div", "mod"]),
+                                   self.term(depth - 1),
+                                   self.pick(["2", "3", "5", "(- 3)", "7"]))
+        monomials = []
+        for v in r.sample(self.vars, r.randint(1, min(3, len(self.vars)))):
+            # Coefficients stay small: integer problems with huge ones
+            # are hard for branching alone.
+            c = self.constant(-4, 4, self.sort == "Real")
+            monomials.append(v if c in ("1", "1.0") else "(* %s %s)" % (c, v))
+        if r.random() < 0.5:
+            monomials.append(self.constant())
+        return monomials[0] if len(monomials) == 1 else \
+            "(+ %s)" % " ".join(monomials)
+
+    def atom(self):
+        r = self.r
+        op = self.pick(["<=", "<", ">=", ">", "=", "<=", "distinct"])
+        if self.logic == "QF_IDL":
+            x, y = r.sample(self.vars, 2)
+            k = self.constant(-6, 6)
+            if r.random() < 0.2:
+                return "(%s %s %s)" % (op, x, y)
+            return "(%s (- %s %s) %s)" % (op, x, y, k)
+        return "(%s %s %s)" % (op, self.term(1), self.term(1))
+
+    def formula(self, depth):
+        r = self.r
+        if depth <= 0 or r.random() < 0.3:
+            return self.atom() if r.random() < 0.85 else self.pick(self.bools)
+        kind = self.pick(["and", "or", "not", "=>", "ite", "and", "or"])
+        if kind == "not":
+            return "(not %s)" % self.formula(depth - 1)
+        if kind == "ite":
+            return "(ite %s %s %s)" % tuple(self.formula(depth - 1)
+                                            for _ in range(3))
+        n = 2 if kind == "=>" else r.choice([2, 2, 3])
+        return "(%s %s)" % (kind, " ".join(self.formula(depth - 1)
+                                           for _ in range(n)))
+
+
+def generate(seed, arrays=False, family="uf"):
+    if family == "arith":
+        return ArithGenerator(seed).make()
     return Generator(seed, arrays).make()
 
 
@@ -1714,6 +1865,7 @@ def main():
     ap.add_argument("--random-options", action="store_true")
     ap.add_argument("--arrays", action="store_true")
     ap.add_argument("--one-shot", action="store_true")
+    ap.add_argument("--family", choices=["uf", "arith"], default="uf")
     ap.add_argument("tovra_options", nargs="*")
     args = ap.parse_args()
     # Scripts nest terms thousands of levels deep; the s-expression helpers
@@ -1721,7 +1873,7 @@ def main():
     sys.setrecursionlimit(200000)
     threading.stack_size(512 * 1024 * 1024)
     if args.print_seed is not None:
-        text = generate(args.print_seed, args.arrays)
+        text = generate(args.print_seed, args.arrays, args.family)
         sys.stdout.write(one_shot(text) if args.one_shot else text)
         return 0
     if not args.tovra:
@@ -1757,7 +1909,8 @@ def main():
     else:
         jobs = ((str(s), text, args.tovra_options +
                  (random_options(s, text) if args.random_options else []))
-                for s, text in ((s, generate(s, args.arrays)) for s in
+                for s, text in ((s, generate(s, args.arrays, args.family))
+                                for s in
                                 range(args.seed, args.seed + args.count)))
     totals = {}
     counts = {}

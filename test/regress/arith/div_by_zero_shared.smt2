@@ -1,4 +1,3 @@
-; DISABLED: needs the linear arithmetic solver
 ; EXPECT: unsat
 ; Division by zero is one function of the numerator: (div x 0) is the same
 ; value wherever it occurs.

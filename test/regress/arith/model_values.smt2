@@ -1,4 +1,3 @@
-; DISABLED: needs the linear arithmetic solver
 ; EXPECT: sat
 ; EXPECT: ((x 2) (r (/ 1 2)))
 ; Model values come from the model cache of the last full check; equal

@@ -1,4 +1,3 @@
-; DISABLED: needs the linear arithmetic solver
 ; EXPECT: sat
 ; EXPECT: ((x 3))
 ; EXPECT: unsat

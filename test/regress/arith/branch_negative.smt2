@@ -1,4 +1,3 @@
-; DISABLED: needs the linear arithmetic solver
 ; EXPECT: sat
 ; EXPECT: ((x (- 3)))
 ; A value of -5/2 is split around -2 (the middle rounds up).
