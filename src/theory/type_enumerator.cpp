@@ -4,8 +4,7 @@
 
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
-#include "theory/booleans/type_enumerator.h"
-#include "theory/builtin/type_enumerator.h"
+#include "theory/bv/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
 #include "util/fatal_stream.h"
 
@@ -81,6 +80,7 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::INSTANTIATED_SORT_TYPE:
       return std::make_unique<builtin::UninterpretedSortEnumerator>(type, tep);
     case kind::BITVECTOR_TYPE:
+      return std::make_unique<bv::BitVectorEnumerator>(type, tep);
     case kind::FINITE_FIELD_TYPE:
     case kind::FLOATINGPOINT_TYPE:
     case kind::ARRAY_TYPE:

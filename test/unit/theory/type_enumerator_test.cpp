@@ -105,7 +105,6 @@ TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
   std::vector<TypeNode> types{d_nm.integerType(),
                               d_nm.realType(),
-                              d_nm.mkBitVectorType(4),
                               NodeManager::mkArrayType(d_u, d_u)};
   for (const TypeNode& t : types)
   {
