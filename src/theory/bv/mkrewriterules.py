@@ -69,8 +69,11 @@ def gen_decls(rules):
         "template <>\nbool RewriteRule<RewriteRuleId::%s>::applies(TNode t);\n"
         "template <>\nNode RewriteRule<RewriteRuleId::%s>::apply(TNode t);"
         % (n, n) for _, n in rules)
+    ids = ",\n".join("                    RewriteRuleId::%s" % n
+                      for _, n in rules)
     return HEADER + """// The applies test and apply step of every rule, defined in the rule
-// files. Included at the end of theory/bv/theory_bv_rewrite_rules.h.
+// files, and the list of all rules. Included at the end of
+// theory/bv/theory_bv_rewrite_rules.h.
 #ifndef TOVRA__THEORY__BV__REWRITE_RULE_DECLS_H
 #define TOVRA__THEORY__BV__REWRITE_RULE_DECLS_H
 
@@ -78,10 +81,19 @@ namespace tovra::internal::theory::bv {
 
 %s
 
+/** A list of rules, to go over every one of them at compile time. */
+template <RewriteRuleId... ids>
+struct RewriteRuleList
+{
+};
+
+using AllRewriteRules =
+    RewriteRuleList<%s>;
+
 }  // namespace tovra::internal::theory::bv
 
 #endif
-""" % decls
+""" % (decls, ids.lstrip())
 
 
 def gen_names(rules):

@@ -259,22 +259,30 @@ Node RewriteRule<RewriteRuleId::XorSimplify>::apply(TNode t)
   return utils::mkSortedNode(kind::BITVECTOR_XOR, kept);
 }
 
+namespace {
+
+/** Whether t has a child that is c and one that is not. */
+bool hasChildAndOther(TNode t, TNode c)
+{
+  bool found = false;
+  bool other = false;
+  for (const TNode& child : t)
+  {
+    found = found || child == c;
+    other = other || child != c;
+  }
+  return found && other;
+}
+
+}  // namespace
+
+// Some other child remains: removing every child would leave no term.
 template <>
 bool RewriteRule<RewriteRuleId::XorZero>::applies(TNode t)
 {
-  if (t.getKind() != kind::BITVECTOR_XOR)
-  {
-    return false;
-  }
-  Node zero = utils::mkZero(t.getNodeManager(), utils::getSize(t));
-  for (const TNode& c : t)
-  {
-    if (c == zero)
-    {
-      return true;
-    }
-  }
-  return false;
+  return t.getKind() == kind::BITVECTOR_XOR
+         && hasChildAndOther(
+             t, utils::mkZero(t.getNodeManager(), utils::getSize(t)));
 }
 
 template <>
@@ -296,19 +304,9 @@ Node RewriteRule<RewriteRuleId::XorZero>::apply(TNode t)
 template <>
 bool RewriteRule<RewriteRuleId::XorOnes>::applies(TNode t)
 {
-  if (t.getKind() != kind::BITVECTOR_XOR)
-  {
-    return false;
-  }
-  Node ones = utils::mkOnes(t.getNodeManager(), utils::getSize(t));
-  for (const TNode& c : t)
-  {
-    if (c == ones)
-    {
-      return true;
-    }
-  }
-  return false;
+  return t.getKind() == kind::BITVECTOR_XOR
+         && hasChildAndOther(
+             t, utils::mkOnes(t.getNodeManager(), utils::getSize(t)));
 }
 
 template <>
@@ -564,11 +562,12 @@ Node RewriteRule<RewriteRuleId::BvIteEqualChildren>::apply(TNode t)
   return t[1];
 }
 
+// Equal branches are the business of BvIteEqualChildren.
 template <>
 bool RewriteRule<RewriteRuleId::BvIteWidthOneConstChildren>::applies(TNode t)
 {
   return t.getKind() == kind::BITVECTOR_ITE && utils::getSize(t[1]) == 1
-         && t[1].isConst() && t[2].isConst();
+         && t[1].isConst() && t[2].isConst() && t[1] != t[2];
 }
 
 template <>

@@ -329,7 +329,12 @@ TypeNode BitVectorBitTypeRule::computeType(NodeManager* nm,
 
 TypeNode BitVectorExtractTypeRule::preComputeType(NodeManager* nm, TNode n)
 {
+  // Reversed indices are refused by computeType, checking or not.
   const BitVectorExtract& e = n.getOperator().getConst<BitVectorExtract>();
+  if (e.d_high < e.d_low)
+  {
+    return TypeNode::null();
+  }
   return nm->mkBitVectorType(e.d_high - e.d_low + 1);
 }
 

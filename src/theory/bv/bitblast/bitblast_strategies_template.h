@@ -179,7 +179,9 @@ void lshift(NodeManager* nm, std::vector<T>& bits, size_t k)
 /**
  * One level of the restoring division: from the quotient q and remainder
  * r of a / 2 by b, the quotient and remainder of a by b. q and r are
- * replaced.
+ * replaced. The doubled remainder plus the low bit of a never exceeds a,
+ * so it fits the width, and one conditional subtraction of b is exact; a
+ * separate test of a < b would only repeat what the levels below give.
  */
 template <class T>
 void uDivModStep(NodeManager* nm,
@@ -208,17 +210,7 @@ void uDivModStep(NodeManager* nm,
   {
     r1s[i] = NodeManager::mkNode(kind::ITE, sign, r1s[i], rmb[i]);
   }
-  std::vector<T> scratch;
-  T co2 = rippleCarryAdder(a, nb, scratch, t);
-  T altb = co2.notNode();
-  std::vector<T> qn, rn;
-  for (size_t i = 0; i < w; ++i)
-  {
-    qn.push_back(NodeManager::mkNode(kind::ITE, altb, f, q[i]));
-    rn.push_back(NodeManager::mkNode(kind::ITE, altb, a[i], r1s[i]));
-  }
-  q.swap(qn);
-  r.swap(rn);
+  r.swap(r1s);
 }
 
 /**

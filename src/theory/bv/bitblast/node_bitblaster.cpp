@@ -1,5 +1,6 @@
 #include "theory/bv/bitblast/node_bitblaster.h"
 
+#include "smt/env.h"
 #include "theory/theory_model.h"
 #include "theory/theory_state.h"
 #include "util/integer.h"
@@ -7,7 +8,10 @@
 namespace tovra::internal::theory::bv {
 
 NodeBitblaster::NodeBitblaster(Env& env, TheoryState* state)
-    : TBitblaster<Node>(), EnvObj(env), d_state(state)
+    : TBitblaster<Node>(),
+      EnvObj(env),
+      d_simplifier(env.getNodeManager()),
+      d_state(state)
 {
 }
 
@@ -21,16 +25,29 @@ void NodeBitblaster::bbAtom(TNode atom)
     return;
   }
   Node n = rewrite(a);
+  // bvule, bvsle and some bvult atoms are negations in normal form.
+  bool negated = n.getKind() == kind::NOT;
+  TNode body = negated ? n[0] : n;
   Node def;
-  if (n.getKind() == kind::CONST_BOOLEAN || n.getKind() == kind::BITVECTOR_BIT)
+  if (body.getKind() == kind::CONST_BOOLEAN
+      || body.getKind() == kind::BITVECTOR_BIT)
   {
-    def = n;
+    def = body;
   }
   else
   {
-    def = d_atomBBStrategies[n.getKind()](n, this);
+    def = d_atomBBStrategies[body.getKind()](body, this);
   }
-  storeBBAtom(a, rewrite(def));
+  if (negated)
+  {
+    def = def.notNode();
+  }
+  // The rewriter would flatten the carry and comparison chains of the
+  // circuits into quadratically many gates; the proofs of the definition
+  // replay it, though.
+  storeBBAtom(a,
+              d_env.isTheoryProofProducing() ? rewrite(def)
+                                             : d_simplifier.simplify(def));
 }
 
 Node NodeBitblaster::applyAtomBBStrategy(TNode atom)

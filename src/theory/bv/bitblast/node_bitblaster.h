@@ -1,7 +1,7 @@
 // The bit-blaster over Boolean nodes: bit i of a term treated as a
 // variable is the BITVECTOR_BIT term of index i over it, so no fresh
 // propositional variables are made. It caches the definition of every atom
-// (the rewritten result of the atom's strategy on the rewritten atom) and
+// (the result of the atom's strategy on the rewritten atom, simplified) and
 // reads model values of terms from the SAT values of their bits.
 #ifndef TOVRA__THEORY__BV__BITBLAST__NODE_BITBLASTER_H
 #define TOVRA__THEORY__BV__BITBLAST__NODE_BITBLASTER_H
@@ -12,6 +12,7 @@
 
 #include "smt/env_obj.h"
 #include "theory/bv/bitblast/bitblaster.h"
+#include "theory/bv/bitblast/circuit_simplifier.h"
 
 namespace tovra::internal::theory {
 
@@ -51,6 +52,8 @@ class NodeBitblaster : public TBitblaster<Node>, protected EnvObj
   bool isVariable(TNode term);
 
  private:
+  /** Simplifies definitions unless they must be proved by rewriting. */
+  CircuitSimplifier d_simplifier;
   std::unordered_set<Node> d_variables;
   std::unordered_map<Node, Node> d_bbAtoms;
   TheoryState* d_state;
