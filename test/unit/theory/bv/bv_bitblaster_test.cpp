@@ -7,36 +7,20 @@
 
 #include "bv_term_generator.h"
 #include "bv_test_fixture.h"
-#include "smt/env.h"
-#include "theory/booleans/theory_bool_rewriter.h"
-#include "theory/builtin/theory_builtin_rewriter.h"
 #include "theory/bv/bitblast/circuit_simplifier.h"
 #include "theory/bv/bitblast/node_bitblaster.h"
-#include "theory/bv/theory_bv_rewriter.h"
-#include "theory/rewriter.h"
-#include "theory/uf/theory_uf_rewriter.h"
 #include "util/exception.h"
 
 namespace tovra::internal::test {
 
 using theory::bv::NodeBitblaster;
 
-class BvBitblasterTest : public BvTest
+class BvBitblasterTest : public BvEnvTest
 {
  protected:
   BvBitblasterTest()
-      : d_env(&d_nm, nullptr),
-        d_boolRewriter(&d_nm),
-        d_builtinRewriter(&d_nm),
-        d_bvRewriter(&d_nm),
-        d_ufRewriter(&d_nm)
+      : d_bb(std::make_unique<NodeBitblaster>(d_env, nullptr))
   {
-    theory::Rewriter* rw = d_env.getRewriter();
-    rw->registerTheoryRewriter(theory::THEORY_BOOL, &d_boolRewriter);
-    rw->registerTheoryRewriter(theory::THEORY_BUILTIN, &d_builtinRewriter);
-    rw->registerTheoryRewriter(theory::THEORY_BV, &d_bvRewriter);
-    rw->registerTheoryRewriter(theory::THEORY_UF, &d_ufRewriter);
-    d_bb = std::make_unique<NodeBitblaster>(d_env, nullptr);
   }
 
   /** Whether the bits of t compute t under every assignment. */
@@ -59,11 +43,6 @@ class BvBitblasterTest : public BvTest
     return equivalent(atom, d_bb->getStoredBBAtom(atom));
   }
 
-  Env d_env;
-  theory::booleans::TheoryBoolRewriter d_boolRewriter;
-  theory::builtin::TheoryBuiltinRewriter d_builtinRewriter;
-  theory::bv::TheoryBVRewriter d_bvRewriter;
-  theory::uf::TheoryUfRewriter d_ufRewriter;
   std::unique_ptr<NodeBitblaster> d_bb;
 };
 
@@ -132,14 +111,14 @@ TEST_F(BvBitblasterTest, RewrittenAtomsOfRandomTerms)
     if (overflows.count(atom.getKind()) != 0)
     {
       // Preprocessing eliminates the overflow predicates first.
-      atom = d_env.getRewriter()->rewrite(
+      atom = rewrite(
           theory::bv::TheoryBVRewriter::eliminateOverflows(atom));
     }
     if (freeVars({atom}).size() > 4)
     {
       continue;
     }
-    Node r = d_env.getRewriter()->rewrite(atom);
+    Node r = rewrite(atom);
     if (r.isConst() || !theory::bv::utils::isBitblastAtom(r)
         || (r.getKind() != kind::EQUAL && r.getKind() != kind::BITVECTOR_ULT
             && r.getKind() != kind::BITVECTOR_SLT

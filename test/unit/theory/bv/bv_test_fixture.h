@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "expr/node_manager.h"
-#include "expr/node_algorithm.h"
+#include "smt/env.h"
+#include "theory/booleans/theory_bool_rewriter.h"
+#include "theory/builtin/theory_builtin_rewriter.h"
+#include "theory/bv/theory_bv_rewriter.h"
 #include "theory/bv/theory_bv_utils.h"
+#include "theory/rewriter.h"
+#include "theory/uf/theory_uf_rewriter.h"
 #include "util/bitvector.h"
 
 namespace tovra::internal::test {
@@ -123,6 +128,36 @@ class BvTest : public ::testing::Test
   ::testing::AssertionResult equivalent(TNode a, TNode b);
 
   NodeManager d_nm;
+};
+
+/**
+ * An environment whose rewriter rewrites the builtin, Boolean, UF and
+ * bit-vector terms.
+ */
+class BvEnvTest : public BvTest
+{
+ protected:
+  BvEnvTest()
+      : d_env(&d_nm, nullptr),
+        d_boolRewriter(&d_nm),
+        d_builtinRewriter(&d_nm),
+        d_bvRewriter(&d_nm),
+        d_ufRewriter(&d_nm)
+  {
+    theory::Rewriter* rw = d_env.getRewriter();
+    rw->registerTheoryRewriter(theory::THEORY_BOOL, &d_boolRewriter);
+    rw->registerTheoryRewriter(theory::THEORY_BUILTIN, &d_builtinRewriter);
+    rw->registerTheoryRewriter(theory::THEORY_BV, &d_bvRewriter);
+    rw->registerTheoryRewriter(theory::THEORY_UF, &d_ufRewriter);
+  }
+
+  Node rewrite(TNode t) { return d_env.getRewriter()->rewrite(t); }
+
+  Env d_env;
+  theory::booleans::TheoryBoolRewriter d_boolRewriter;
+  theory::builtin::TheoryBuiltinRewriter d_builtinRewriter;
+  theory::bv::TheoryBVRewriter d_bvRewriter;
+  theory::uf::TheoryUfRewriter d_ufRewriter;
 };
 
 }  // namespace tovra::internal::test
