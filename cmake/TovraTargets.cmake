@@ -7,8 +7,10 @@ set(TOVRA_AREAS "" CACHE INTERNAL "")
 # are included across areas, so no area may compile before they exist.
 add_custom_target(tovra_generated)
 
-# The module every generator script imports; generated files depend on it.
-set(TOVRA_CODEGEN ${PROJECT_SOURCE_DIR}/cmake/codegen.py)
+# The module every generator script imports and the table of expected
+# counts it checks; generated files depend on both.
+set(TOVRA_CODEGEN ${PROJECT_SOURCE_DIR}/cmake/codegen.py
+  ${PROJECT_SOURCE_DIR}/cmake/table_counts.toml)
 
 # tovra_generator(<target>): registers a custom target that generates
 # sources or headers.

@@ -2,6 +2,10 @@
 
 import os
 import sys
+import tomllib
+
+COUNTS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                      "table_counts.toml")
 
 
 def fail(msg):
@@ -19,3 +23,17 @@ def write(path, text):
                 return
     with open(path, "w") as f:
         f.write(text)
+
+
+def expected(table):
+    """The expected counts of one table of table_counts.toml."""
+    with open(COUNTS, "rb") as f:
+        return tomllib.load(f)[table]
+
+
+def expect_count(table, key, found, what):
+    """Fails unless found is the count of key in table of table_counts.toml."""
+    count = expected(table)[key]
+    if found != count:
+        fail("expected %d %s, found %d (counts in %s)"
+             % (count, what, found, os.path.relpath(COUNTS)))

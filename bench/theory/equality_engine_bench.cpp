@@ -10,7 +10,7 @@
 #include "context/context.h"
 #include "expr/node_manager.h"
 #include "smt/env.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 
 namespace tovra::internal::theory::eq {
 namespace {
@@ -39,10 +39,10 @@ class Chain
     {
       for (const Node& c : d_constants)
       {
-        d_ee.addTermInternal(c);
+        d_ee.addTerm(c);
       }
-      d_ee.addTermInternal(d_first);
-      d_ee.addTermInternal(d_last);
+      d_ee.addTerm(d_first);
+      d_ee.addTerm(d_last);
     }
   }
 
@@ -50,8 +50,8 @@ class Chain
   bool assertChain()
   {
     d_env.getContext()->push();
-    d_ee.addTermInternal(d_first);
-    d_ee.addTermInternal(d_last);
+    d_ee.addTerm(d_first);
+    d_ee.addTerm(d_last);
     for (const Node& eq : d_equalities)
     {
       d_ee.assertEquality(eq, true, eq);

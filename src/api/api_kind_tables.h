@@ -30,6 +30,12 @@ SortKind internalToPublicSortKind(internal::Kind k);
  */
 int32_t numOperatorIndices(Kind k);
 /**
+ * Whether k's operators take a list of indices of any length: the
+ * projections, joins, groups and aggregations of tuples, relations and
+ * tables, whose operators carry a ProjectOp.
+ */
+inline bool isProjectionKind(Kind k) { return numOperatorIndices(k) < 0; }
+/**
  * The internal kind of the operator node of k's operators; UNDEFINED_KIND
  * when they carry no payload.
  */

@@ -191,18 +191,11 @@ Term Op::getIndexHelper(size_t index)
           floatingPointSizeIndex<internal::FloatingPointToFPUnsignedBitVector>(
               n, index);
       break;
-    case Kind::TUPLE_PROJECT:
-    case Kind::RELATION_TABLE_JOIN:
-    case Kind::RELATION_GROUP:
-    case Kind::RELATION_AGGREGATE:
-    case Kind::RELATION_PROJECT:
-    case Kind::TABLE_PROJECT:
-    case Kind::TABLE_AGGREGATE:
-    case Kind::TABLE_JOIN:
-    case Kind::TABLE_GROUP:
+    default:
+      TOVRA_API_CHECK(isProjectionKind(k))
+          << "Unhandled kind " << std::to_string(k);
       value = n.getConst<internal::ProjectOp>().getIndices()[index];
       break;
-    default: TOVRA_API_CHECK(false) << "Unhandled kind " << std::to_string(k);
   }
   return d_tm->mkRationalValHelper(value, true);
   TOVRA_API_TRY_CATCH_END;

@@ -2,7 +2,7 @@
 // functions, ordinary and recursive.
 #include "api/solver_checks.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "smt/solver_engine.h"
 #include "theory/logic_info.h"
@@ -52,16 +52,7 @@ Term Solver::declareFun(const std::string& symbol,
                         bool fresh) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  for (size_t i = 0, n = sorts.size(); i < n; ++i)
-  {
-    TOVRA_API_ARG_AT_INDEX_CHECK_NOT_NULL("domain sort", sorts[i], "sorts", i);
-    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
-        d_tm.isSameAs(sorts[i].d_tm), "domain sort", "sorts", i)
-        << "a sort associated with the term manager of this solver object";
-    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
-        sorts[i].getTypeNode().isFirstClass(), "domain sort", "sorts", i)
-        << "first-class sort as domain sort";
-  }
+  d_tm.checkDomainSorts(sorts, "the term manager of this solver object");
   TOVRA_API_SOLVER_CHECK_CODOMAIN_SORT(sort);
   internal::TypeNode type = *sort.d_type;
   if (!sorts.empty())
@@ -117,23 +108,23 @@ Sort Solver::declareDatatype(
 }
 
 Term Solver::mkDefinedSymbol(const std::string& symbol,
-                             const std::vector<Term>& bound_vars,
+                             const std::vector<Term>& boundVars,
                              const Sort& sort) const
 {
-  TOVRA_API_SOLVER_CHECK_BOUND_VARS(bound_vars, "bound_vars");
+  TOVRA_API_SOLVER_CHECK_BOUND_VARS(boundVars, "bound_vars");
   std::vector<Sort> domain;
-  for (const Term& v : bound_vars)
+  for (const Term& v : boundVars)
   {
     domain.push_back(v.getSort());
   }
   Sort funSort = domain.empty() ? sort : d_tm.mkFunctionSort(domain, sort);
   Term fun = d_tm.mkConst(funSort, symbol);
-  TOVRA_API_SOLVER_CHECK_PARAMETERS(bound_vars, "bound_vars", domain);
+  TOVRA_API_SOLVER_CHECK_PARAMETERS(boundVars, "bound_vars", domain);
   return fun;
 }
 
 Term Solver::defineFun(const std::string& symbol,
-                       const std::vector<Term>& bound_vars,
+                       const std::vector<Term>& boundVars,
                        const Sort& sort,
                        const Term& term,
                        bool global) const
@@ -144,15 +135,15 @@ Term Solver::defineFun(const std::string& symbol,
   TOVRA_API_CHECK(sort == term.getSort())
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "', found '" << term.getSort() << "'";
-  Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
+  Term fun = mkDefinedSymbol(symbol, boundVars, sort);
   d_slv->defineFunction(
-      *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
+      *fun.d_node, Term::termVectorToNodes(boundVars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
 }
 
 Term Solver::defineFunRec(const std::string& symbol,
-                          const std::vector<Term>& bound_vars,
+                          const std::vector<Term>& boundVars,
                           const Sort& sort,
                           const Term& term,
                           bool global) const
@@ -164,15 +155,15 @@ Term Solver::defineFunRec(const std::string& symbol,
   TOVRA_API_CHECK(sort == term.getSort())
       << "invalid sort of function body '" << term << "', expected '" << sort
       << "'";
-  Term fun = mkDefinedSymbol(symbol, bound_vars, sort);
+  Term fun = mkDefinedSymbol(symbol, boundVars, sort);
   d_slv->defineFunctionRec(
-      *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
+      *fun.d_node, Term::termVectorToNodes(boundVars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
 }
 
 Term Solver::defineFunRec(const Term& fun,
-                          const std::vector<Term>& bound_vars,
+                          const std::vector<Term>& boundVars,
                           const Term& term,
                           bool global) const
 {
@@ -183,7 +174,7 @@ Term Solver::defineFunRec(const Term& fun,
   if (fun.getSort().isFunction())
   {
     std::vector<Sort> domain = fun.getSort().getFunctionDomainSorts();
-    TOVRA_API_SOLVER_CHECK_PARAMETERS(bound_vars, "bound_vars", domain);
+    TOVRA_API_SOLVER_CHECK_PARAMETERS(boundVars, "bound_vars", domain);
     Sort codomain = fun.getSort().getFunctionCodomainSort();
     TOVRA_API_CHECK(codomain == term.getSort())
         << "invalid sort of function body '" << term << "', expected '"
@@ -191,18 +182,18 @@ Term Solver::defineFunRec(const Term& fun,
   }
   else
   {
-    TOVRA_API_SOLVER_CHECK_BOUND_VARS(bound_vars, "bound_vars");
-    TOVRA_API_ARG_CHECK_EXPECTED(bound_vars.empty(), fun, "fun")
+    TOVRA_API_SOLVER_CHECK_BOUND_VARS(boundVars, "bound_vars");
+    TOVRA_API_ARG_CHECK_EXPECTED(boundVars.empty(), fun, "fun")
         << "function or nullary symbol";
   }
   d_slv->defineFunctionRec(
-      *fun.d_node, Term::termVectorToNodes(bound_vars), *term.d_node, global);
+      *fun.d_node, Term::termVectorToNodes(boundVars), *term.d_node, global);
   return fun;
   TOVRA_API_TRY_CATCH_END;
 }
 
 void Solver::defineFunsRec(const std::vector<Term>& funs,
-                           const std::vector<std::vector<Term>>& bound_vars,
+                           const std::vector<std::vector<Term>>& boundVars,
                            const std::vector<Term>& terms,
                            bool global) const
 {
@@ -217,14 +208,14 @@ void Solver::defineFunsRec(const std::vector<Term>& funs,
     TOVRA_API_SOLVER_CHECK_TERM_AT(terms[i], "terms", i);
   }
   size_t nfuns = funs.size();
-  TOVRA_API_ARG_SIZE_CHECK_EXPECTED(bound_vars.size() == nfuns, "bound_vars")
+  TOVRA_API_ARG_SIZE_CHECK_EXPECTED(boundVars.size() == nfuns, "bound_vars")
       << "'" << nfuns << "'";
   TOVRA_API_ARG_SIZE_CHECK_EXPECTED(terms.size() == nfuns, "terms")
       << "'" << nfuns << "'";
   for (size_t j = 0; j < nfuns; ++j)
   {
     const Term& fun = funs[j];
-    const std::vector<Term>& bvars = bound_vars[j];
+    const std::vector<Term>& bvars = boundVars[j];
     if (fun.getSort().isFunction())
     {
       std::vector<Sort> domain = fun.getSort().getFunctionDomainSorts();
@@ -243,7 +234,7 @@ void Solver::defineFunsRec(const std::vector<Term>& funs,
     }
   }
   std::vector<std::vector<internal::Node>> formals;
-  for (const std::vector<Term>& bvars : bound_vars)
+  for (const std::vector<Term>& bvars : boundVars)
   {
     formals.push_back(Term::termVectorToNodes(bvars));
   }

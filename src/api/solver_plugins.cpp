@@ -47,16 +47,7 @@ Term Solver::declareOracleFun(
     std::function<Term(const std::vector<Term>&)>) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  for (size_t i = 0, n = sorts.size(); i < n; ++i)
-  {
-    TOVRA_API_ARG_AT_INDEX_CHECK_NOT_NULL("domain sort", sorts[i], "sorts", i);
-    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
-        d_tm.isSameAs(sorts[i].d_tm), "domain sort", "sorts", i)
-        << "a sort associated with the term manager of this solver object";
-    TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
-        sorts[i].getTypeNode().isFirstClass(), "domain sort", "sorts", i)
-        << "first-class sort as domain sort";
-  }
+  d_tm.checkDomainSorts(sorts, "the term manager of this solver object");
   TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
   TOVRA_API_ARG_CHECK_EXPECTED(!sort.isFunction(), sort, "sort")
       << "non-function sort as codomain sort";

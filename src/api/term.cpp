@@ -288,16 +288,16 @@ TOVRA_TERM_BINARY_CONNECTIVE(impTerm,
 
 #undef TOVRA_TERM_BINARY_CONNECTIVE
 
-Term Term::iteTerm(const Term& then_t, const Term& else_t) const
+Term Term::iteTerm(const Term& thenTerm, const Term& elseTerm) const
 {
   TOVRA_API_CHECK_NOT_NULL(
       "Term tovra::Term::iteTerm(const Term &, const Term &) const");
-  TOVRA_API_ARG_CHECK_NOT_NULL(then_t, "then_t");
-  TOVRA_API_CHECK(d_tm->isSameAs(then_t.d_tm)) << s_foreignTerm;
-  TOVRA_API_ARG_CHECK_NOT_NULL(else_t, "else_t");
-  TOVRA_API_CHECK(d_tm->isSameAs(else_t.d_tm)) << s_foreignTerm;
+  TOVRA_API_ARG_CHECK_NOT_NULL(thenTerm, "then_t");
+  TOVRA_API_CHECK(d_tm->isSameAs(thenTerm.d_tm)) << s_foreignTerm;
+  TOVRA_API_ARG_CHECK_NOT_NULL(elseTerm, "else_t");
+  TOVRA_API_CHECK(d_tm->isSameAs(elseTerm.d_tm)) << s_foreignTerm;
   TOVRA_API_TRY_CATCH_BEGIN;
-  internal::Node res = d_node->iteNode(*then_t.d_node, *else_t.d_node);
+  internal::Node res = d_node->iteNode(*thenTerm.d_node, *elseTerm.d_node);
   res.getType(true);
   return Term(d_tm, res);
   TOVRA_API_TRY_CATCH_END;

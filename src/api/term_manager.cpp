@@ -81,20 +81,20 @@ void TermManager::resetStatistics()
                                                               true)});
 }
 
-void TermManager::increment_term_stats(Kind kind) const
+void TermManager::incrementTermStats(Kind kind) const
 {
   d_stats->d_terms << kind;
 }
 
-void TermManager::increment_vars_consts_stats(const internal::TypeNode& type,
-                                              bool is_var) const
+void TermManager::incrementVarsConstsStats(const internal::TypeNode& type,
+                                              bool isVar) const
 {
   // Sorts other than the built-in ones count under the key past the last
   // type constant.
   internal::TypeConstant tc = type.getKind() == ik::TYPE_CONSTANT
                                   ? type.getConst<internal::TypeConstant>()
                                   : internal::LAST_TYPE;
-  if (is_var)
+  if (isVar)
   {
     d_stats->d_vars << tc;
   }
@@ -144,7 +144,7 @@ Term TermManager::mkTerm(Kind kind, const std::vector<Term>& children)
   TOVRA_API_KIND_CHECK(kind);
   checkTerms(children, "children");
   Term res = mkTermHelper(kind, children);
-  increment_term_stats(kind);
+  incrementTermStats(kind);
   return res;
   TOVRA_API_TRY_CATCH_END;
 }
@@ -157,7 +157,7 @@ Term TermManager::mkTerm(const Op& op, const std::vector<Term>& children)
       << "Given operator is not associated with this term manager";
   checkTerms(children, "children");
   Term res = mkTermHelper(op, children);
-  increment_term_stats(op.getKind());
+  incrementTermStats(op.getKind());
   return res;
   TOVRA_API_TRY_CATCH_END;
 }
@@ -392,7 +392,7 @@ internal::Node TermManager::mkVarHelper(
   internal::Node res = symbol ? internal::NodeManager::mkBoundVar(*symbol, type)
                               : internal::NodeManager::mkBoundVar(type);
   res.getType(true);
-  increment_vars_consts_stats(type, true);
+  incrementVarsConstsStats(type, true);
   return res;
 }
 
@@ -404,7 +404,7 @@ internal::Node TermManager::mkConstHelper(
   internal::Node res = symbol ? d_nm->mkVar(*symbol, type, fresh)
                               : internal::NodeManager::mkVar(type);
   res.getType(true);
-  increment_vars_consts_stats(type, false);
+  incrementVarsConstsStats(type, false);
   return res;
 }
 

@@ -4,7 +4,7 @@
 #include "api/api_checks.h"
 #include "api/api_kind_tables.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "tovra/tovra_term_manager.h"
@@ -127,7 +127,8 @@ std::vector<Sort> TermManager::mkDatatypeSorts(
   TOVRA_API_TRY_CATCH_END;
 }
 
-void TermManager::checkDomainSorts(const std::vector<Sort>& sorts) const
+void TermManager::checkDomainSorts(const std::vector<Sort>& sorts,
+                                   const char* owner) const
 {
   for (size_t i = 0, n = sorts.size(); i < n; ++i)
   {
@@ -135,7 +136,7 @@ void TermManager::checkDomainSorts(const std::vector<Sort>& sorts) const
     TOVRA_API_ARG_AT_INDEX_CHECK_NOT_NULL("domain sort", s, "sorts", i);
     TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
         isSameAs(s.d_tm), "domain sort", "sorts", i)
-        << "a sort associated with this term manager";
+        << "a sort associated with " << owner;
     TOVRA_API_ARG_AT_INDEX_CHECK_EXPECTED(
         s.d_type->isFirstClass(), "domain sort", "sorts", i)
         << "first-class sort as domain sort";

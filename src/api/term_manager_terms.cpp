@@ -3,7 +3,7 @@
 #include "api/api_checks.h"
 #include "api/api_kind_tables.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"

@@ -14,6 +14,7 @@
 #include "expr/sequence.h"
 #include "expr/type_node.h"
 #include "expr/uninterpreted_sort_value.h"
+#include "theory/arith/nl/poly_conversion.h"
 #include "tovra/tovra_term.h"
 #include "tovra/tovra_term_manager.h"
 #include "util/bitvector.h"
@@ -541,8 +542,10 @@ Term Term::getRealAlgebraicNumberDefiningPolynomial(const Term& v) const
   TOVRA_API_ARG_CHECK_EXPECTED(v.getKind() == Kind::VARIABLE, v, "v")
       << "expected a variable as argument when calling "
          "getRealAlgebraicNumberDefiningPolynomial()";
-  internal::throwNotYetSupported(
-      "the defining polynomials of real algebraic numbers");
+  return Term(d_tm,
+              internal::PolyConverter::ran_to_defining_polynomial(
+                  d_node->getOperator().getConst<internal::RealAlgebraicNumber>(),
+                  *v.d_node));
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -554,7 +557,10 @@ Term Term::getRealAlgebraicNumberLowerBound() const
   checkValue(d_node->getKind() == ik::REAL_ALGEBRAIC_NUMBER,
              "Term to be a real algebraic number when calling "
              "getRealAlgebraicNumberLowerBound()");
-  internal::throwNotYetSupported("the bounds of real algebraic numbers");
+  return Term(d_tm,
+              internal::PolyConverter::ran_to_lower(
+                  d_tm->getNodeManager(),
+                  d_node->getOperator().getConst<internal::RealAlgebraicNumber>()));
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -566,7 +572,10 @@ Term Term::getRealAlgebraicNumberUpperBound() const
   checkValue(d_node->getKind() == ik::REAL_ALGEBRAIC_NUMBER,
              "Term to be a real algebraic number when calling "
              "getRealAlgebraicNumberUpperBound()");
-  internal::throwNotYetSupported("the bounds of real algebraic numbers");
+  return Term(d_tm,
+              internal::PolyConverter::ran_to_upper(
+                  d_tm->getNodeManager(),
+                  d_node->getOperator().getConst<internal::RealAlgebraicNumber>()));
   TOVRA_API_TRY_CATCH_END;
 }
 

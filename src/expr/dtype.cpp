@@ -4,7 +4,7 @@
 #include <ostream>
 #include <utility>
 
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "expr/sort_to_term.h"

@@ -4,7 +4,7 @@
 
 #include "expr/divisible.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/int_and.h"
 #include "expr/node_algorithm.h"

@@ -15,17 +15,8 @@ import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "cmake"))
-from codegen import fail, write  # noqa: E402
+from codegen import expect_count, fail, write  # noqa: E402
 
-EXPECTED = {
-    "kinds": 382,
-    "constant": 58,
-    "parameterized": 41,
-    "variable": 9,
-    "nullary_operator": 4,
-    "operator": 269,
-    "smt": 279,
-}
 MAX_CHILDREN = (1 << 26) - 1
 METAKINDS = {
     "invalid": "INVALID",
@@ -43,8 +34,7 @@ def load(path):
         data = tomllib.load(f)
     kinds = data["kinds"]
     payloads = data["payloads"]
-    if len(kinds) != EXPECTED["kinds"]:
-        fail("expected %d kinds, found %d" % (EXPECTED["kinds"], len(kinds)))
+    expect_count("kinds", "kinds", len(kinds), "kinds")
     names = [k["name"] for k in kinds]
     if len(set(names)) != len(names):
         fail("duplicate kind names")
@@ -53,11 +43,9 @@ def load(path):
     for mk in ("constant", "parameterized", "variable", "nullary_operator",
                "operator"):
         n = sum(1 for k in kinds if k["metakind"] == mk)
-        if n != EXPECTED[mk]:
-            fail("expected %d %s kinds, found %d" % (EXPECTED[mk], mk, n))
+        expect_count("kinds", mk, n, mk + " kinds")
     nsmt = sum(1 for k in kinds if "smt" in k)
-    if nsmt != EXPECTED["smt"]:
-        fail("expected %d SMT-LIB names, found %d" % (EXPECTED["smt"], nsmt))
+    expect_count("kinds", "smt", nsmt, "SMT-LIB names")
     typed = set(data["theories"]["typed"])
     for k in kinds:
         mk = k["metakind"]
@@ -76,12 +64,34 @@ def load(path):
                 fail("%s: bad operator kinds" % k["name"])
         if "typerule" in k and "type" in k:
             fail("%s: both typerule and type" % k["name"])
+    add_simple_type_rules(data, kinds)
     for t, p in payloads.items():
         defaults = [k["name"] for k in kinds
                     if k.get("payload") == t and k.get("mkconst")]
         if len(defaults) > 1:
             fail("payload %s: several mkconst kinds %s" % (t, defaults))
     return data, kinds, payloads, typed
+
+
+def add_simple_type_rules(data, kinds):
+    """Gives each kind listed under a simple type rule that rule."""
+    rules = data.get("simple_type_rules", [])
+    expect_count("kinds", "simple_type_rules", len(rules),
+                 "simple type rules")
+    by_name = {k["name"]: k for k in kinds}
+    count = 0
+    for rule in rules:
+        for name in rule["kinds"]:
+            k = by_name.get(name)
+            if k is None:
+                fail("simple type rule %s: unknown kind %s"
+                     % (rule["rule"], name))
+            if "typerule" in k or "type" in k:
+                fail("%s: a simple type rule and a typerule or type" % name)
+            k["typerule"] = "expr::" + rule["rule"]
+            count += 1
+    expect_count("kinds", "simple_typed_kinds", count,
+                 "kinds typed by simple rules")
 
 
 def arity(k):

@@ -2,7 +2,7 @@
 // declarations into types, and the tuple, record and nullable types that it
 // declares itself.
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/rec_type_cache.h"
 #include "expr/tuple_type_cache.h"

@@ -1,7 +1,7 @@
 #include "expr/rec_type_cache.h"
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 
 namespace tovra::internal {
 

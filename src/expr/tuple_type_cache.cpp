@@ -3,7 +3,7 @@
 #include <string>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 
 namespace tovra::internal {
 

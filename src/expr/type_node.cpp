@@ -9,7 +9,7 @@
 
 #include "expr/abstract_type.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"

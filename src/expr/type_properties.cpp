@@ -10,10 +10,10 @@
 #include "theory/arrays/arrays_properties.h"
 #include "theory/bags/bags_properties.h"
 #include "theory/builtin/sort_properties.h"
-#include "theory/bv/cardinality_computer.h"
+#include "theory/bv/bitvector_properties.h"
 #include "theory/datatypes/constructor_properties.h"
 #include "theory/ff/finite_field_properties.h"
-#include "theory/fp/cardinality_computer.h"
+#include "theory/fp/floating_point_properties.h"
 #include "theory/sets/sets_properties.h"
 #include "theory/strings/sequence_properties.h"
 #include "theory/uf/function_properties.h"
@@ -74,11 +74,11 @@ Cardinality cardinalityOf(const TypeNode& type,
     case kind::UPDATER_TYPE:
       return theory::uf::FunctionProperties::computeCardinality(type, comps);
     case kind::BITVECTOR_TYPE:
-      return theory::bv::CardinalityComputer::computeCardinality(type);
+      return theory::bv::BitVectorProperties::computeCardinality(type);
     case kind::FINITE_FIELD_TYPE:
       return theory::ff::FiniteFieldProperties::computeCardinality(type);
     case kind::FLOATINGPOINT_TYPE:
-      return theory::fp::CardinalityComputer::computeCardinality(type);
+      return theory::fp::FloatingPointProperties::computeCardinality(type);
     case kind::ARRAY_TYPE:
       return theory::arrays::ArraysProperties::computeCardinality(comps[0],
                                                                   comps[1]);

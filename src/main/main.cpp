@@ -113,7 +113,12 @@ int run(const std::vector<std::string>& args)
   }
   if (cl.help)
   {
-    std::cout << tovra::main::usage();
+    std::cout << tovra::main::usage() << "\nOptions:\n";
+    for (const std::string& name : tovra::internal::options::getNames())
+    {
+      std::cout << "  --" << name << "  "
+                << tovra::internal::options::getHelp(name) << "\n";
+    }
     return 0;
   }
   if (cl.version)

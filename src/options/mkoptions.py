@@ -10,6 +10,8 @@ MODULES_DIR holds one TOML file per options module:
                     option record, 0 first)
   [[option]]        one per option, in byte-wise ascending order of names:
     name            the canonical name
+    help            one line that says what the option does, printed by
+                    tovra --help
     category        common | regular | expert | undocumented
     type            bool | int64 | uint64 | double | string | mode |
                     language | stream | void (no stored value)
@@ -43,64 +45,20 @@ import tomllib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                 "..", "..", "cmake"))
-from codegen import fail, write  # noqa: E402
+from codegen import expect_count, expected, fail, write  # noqa: E402
 
-MODULES = 25
-OPTIONS = 516
-NAMES = 529
-MODES = 91
 
-# Options with a stored value, per module.
-STORED = {
-    "arith": 63, "arrays": 7, "bags": 1, "base": 19, "booleans": 0,
-    "builtin": 0, "bv": 13, "datatypes": 17, "decision": 4, "expr": 2,
-    "ff": 6, "fp": 3, "driver": 24, "parallel": 13, "parser": 10,
-    "printer": 8, "proof": 28, "prop": 8, "quantifiers": 177, "sep": 3,
-    "sets": 4, "smt": 52, "strings": 26, "theory": 11, "uf": 12,
-}
-
-# Value kinds per group of modules (quantifiers split by name range); "none"
-# counts stored streams and languages, "void" the options without a value.
-GROUPS = [
-    (["arith"], None,
-     {"bool": 38, "int64": 8, "uint64": 9, "mode": 8}),
-    (["arrays", "bags", "base", "booleans", "builtin", "bv"], None,
-     {"bool": 25, "int64": 2, "uint64": 4, "mode": 5, "none": 4, "void": 5}),
-    (["datatypes", "decision", "expr", "ff", "fp", "driver", "parallel"], None,
-     {"bool": 47, "int64": 1, "uint64": 8, "double": 1, "string": 1,
-      "mode": 10, "none": 1}),
-    (["parser", "printer", "proof", "prop"], None,
-     {"bool": 33, "int64": 2, "uint64": 6, "double": 2, "string": 1,
-      "mode": 9, "none": 1}),
-    (["quantifiers"], ("cbqi", "ieval"),
-     {"bool": 47, "int64": 5, "mode": 6}),
-    (["quantifiers"], ("increment-triggers", "sub-cbqi-timeout"),
-     {"bool": 34, "int64": 3, "uint64": 2, "mode": 10}),
-    (["quantifiers"], ("sygus", "var-ineq-elim-quant"),
-     {"bool": 37, "int64": 5, "uint64": 6, "double": 2, "mode": 20}),
-    (["sep", "sets", "smt"], None,
-     {"bool": 45, "uint64": 3, "double": 1, "mode": 10}),
-    (["strings", "theory", "uf"], None,
-     {"bool": 34, "int64": 1, "uint64": 2, "mode": 12}),
-]
-
-# What an option information record reports.
-INFO_KINDS = {"void": 11, "bool": 340, "string": 2, "int64": 27,
-              "uint64": 40, "double": 6, "mode": 90}
-CATEGORIES = {"common": 53, "regular": 140, "expert": 322, "undocumented": 1}
-ALIASES = 13
-UNSUPPORTED = 16
-BOUNDED = 12
-# Fixed points of the option numbering.
-ANCHORS = {
-    0: "abstract-values", 1: "ackermann",
-    2: "append-learned-literals-to-cubes", 88: "decision", 125: "err",
-    188: "lang", 200: "maxCutsInContext", 252: "out", 253: "output",
-    254: "output-lang", 260: "partition-check", 263: "partition-strategy",
-    289: "produce-assertions", 327: "random-freq", 346: "rlimit",
-    347: "rlimit-per", 355: "seed", 370: "simplification",
-    514: "wf-checking", 515: "write-partitions-to",
-}
+# The expected shape of the option catalogue (cmake/table_counts.toml).
+_EXPECTED = expected("options")
+STORED = _EXPECTED["stored"]
+GROUPS = [(g["modules"], tuple(g["span"]) if "span" in g else None,
+           g["kinds"]) for g in _EXPECTED["groups"]]
+INFO_KINDS = _EXPECTED["info_kinds"]
+CATEGORIES = _EXPECTED["categories"]
+ALIASES = _EXPECTED["aliases"]
+UNSUPPORTED = _EXPECTED["unsupported"]
+BOUNDED = _EXPECTED["bounded"]
+ANCHORS = {int(i): name for i, name in _EXPECTED["anchors"].items()}
 
 TYPES = ("bool", "int64", "uint64", "double", "string", "mode", "language",
          "stream", "void")
@@ -189,22 +147,25 @@ def load(directory):
             "file": fname,
         })
     modules.sort(key=lambda m: m["position"])
-    if len(modules) != MODULES:
-        fail("expected %d modules, found %d" % (MODULES, len(modules)))
-    if [m["position"] for m in modules] != list(range(MODULES)):
-        fail("module positions must be 0 to %d without gaps" % (MODULES - 1))
+    expect_count("options", "modules", len(modules), "modules")
+    if [m["position"] for m in modules] != list(range(len(modules))):
+        fail("module positions must be 0 to %d without gaps"
+             % (len(modules) - 1))
     check(modules)
     return modules
 
 
 def check_option(mod, opt, modes_by_name):
     where = "%s: option %s" % (mod["file"], opt.get("name"))
-    known = {"name", "category", "type", "default", "minimum", "maximum",
-             "mode", "stream", "argument", "aliases", "unsupported",
-             "handler", "print_default"}
+    known = {"name", "help", "category", "type", "default", "minimum",
+             "maximum", "mode", "stream", "argument", "aliases",
+             "unsupported", "handler", "print_default"}
     for key in opt:
         if key not in known:
             fail("%s: unknown key %s" % (where, key))
+    text = opt.get("help")
+    if not isinstance(text, str) or not text or "\n" in text:
+        fail("%s: needs a help text of one line" % where)
     t = opt.get("type")
     if t not in TYPES:
         fail("%s: bad type %r" % (where, t))
@@ -309,9 +270,7 @@ def check(modules):
             if mode["name"] in modes_by_name:
                 fail("mode %s defined twice" % mode["name"])
             modes_by_name[mode["name"]] = mode
-    if len(modes_by_name) != MODES:
-        fail("expected %d mode enumerations, found %d"
-             % (MODES, len(modes_by_name)))
+    expect_count("options", "modes", len(modes_by_name), "mode enumerations")
     output_tag = modes_by_name.get("OutputTag")
     if output_tag is None or len(output_tag["value"]) != 28:
         fail("OutputTag must have 28 values")
@@ -352,17 +311,15 @@ def check(modules):
             fail("mode %s belongs to option %s but is used by %s"
                  % (name, mode["option"], users.get(name)))
 
-    if len(options) != OPTIONS:
-        fail("expected %d options, found %d" % (OPTIONS, len(options)))
-    if len(all_names) != NAMES:
-        fail("expected %d names, found %d" % (NAMES, len(all_names)))
+    expect_count("options", "options", len(options), "options")
+    expect_count("options", "names", len(all_names), "names")
     ordered = sorted(options, key=lambda o: o["name"].encode())
     for i, name in ANCHORS.items():
         if ordered[i]["name"] != name:
             fail("option %d must be %s, found %s"
                  % (i, name, ordered[i]["name"]))
     enums = {option_enum(o["name"]) for o in options}
-    if len(enums) != OPTIONS:
+    if len(enums) != len(options):
         fail("option identifiers clash")
 
     def kind(o):
@@ -758,6 +715,12 @@ def gen_options_public(modules):
     for n in names:
         out.append("      %s," % cstr(n))
     out += ["  };", "}", "",
+            "const char* getHelp(const std::string& name)",
+            "{", "  switch (lookup(name))", "  {"]
+    for o in options:
+        out += ["    case OptionEnum::%s: return %s;"
+                % (option_enum(o["name"]), cstr(o["help"]))]
+    out += ["  }", "  Unreachable();", "}", "",
             "void set(Options& opts, const std::string& name, const std::string& optionarg)",
             "{", "  switch (lookup(name))", "  {"]
     for o in options:

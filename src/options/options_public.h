@@ -15,6 +15,11 @@ namespace options {
 
 /** Every option name and alias, in byte-wise ascending order. */
 std::vector<std::string> getNames();
+/**
+ * The one-line help text of the option (an alias shares its option's);
+ * throws OptionException for an unknown name.
+ */
+const char* getHelp(const std::string& name);
 
 /**
  * The current value of the option as text. Throws OptionException for an

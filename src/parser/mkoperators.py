@@ -2,13 +2,20 @@
 """Generates the operator tables of the SMT-LIB reader from
 smt2_operators.toml: one array of entries per theory group.
 
-Usage: mkoperators.py <smt2_operators.toml> <output directory>
-Writes <output directory>/src/parser/smt2_operator_tables.h and .cpp.
+Usage: mkoperators.py <smt2_operators.toml> <kinds.toml> <api_kinds.toml>
+                      <output directory>
+Writes <output directory>/src/parser/smt2_operator_tables.h and .cpp. The
+build fails when a symbol that is not marked alias differs from the SMT-LIB
+name (smt in kinds.toml) of the internal kind behind its public kind.
 """
 import os
 import re
 import sys
 import tomllib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                "..", "..", "cmake"))
+from codegen import fail, write  # noqa: E402
 
 TABLES = {"plain": "PLAIN", "indexed": "INDEXED", "closure": "CLOSURE",
           "record": "RECORD"}
@@ -22,37 +29,51 @@ def cstr(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def write_if_changed(path, text):
-    old = None
-    if os.path.exists(path):
-        with open(path) as f:
-            old = f.read()
-    if old != text:
-        with open(path, "w") as f:
-            f.write(text)
+def smt_names(kinds_path, api_kinds_path):
+    """The SMT-LIB name of the internal kind behind each public kind."""
+    with open(kinds_path, "rb") as f:
+        smt = {k["name"]: k.get("smt") for k in tomllib.load(f)["kinds"]}
+    with open(api_kinds_path, "rb") as f:
+        rows = tomllib.load(f)["kinds"]
+    return {r["name"]: smt.get(r.get("internal", r["name"])) for r in rows}
+
+
+def check_symbol(entry, smt):
+    name = smt.get(entry["kind"])
+    if entry.get("alias", False):
+        if name == entry["symbol"]:
+            fail("%s is the name of %s, not an alias"
+                 % (entry["symbol"], entry["kind"]))
+    elif name != entry["symbol"]:
+        fail("%s reads as %s, whose SMT-LIB name is %s (mark it alias or "
+             "mend kinds.toml)" % (entry["symbol"], entry["kind"], name))
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: mkoperators.py <smt2_operators.toml> <output directory>")
+    if len(sys.argv) != 5:
+        fail("usage: mkoperators.py <smt2_operators.toml> <kinds.toml> "
+             "<api_kinds.toml> <output directory>")
     with open(sys.argv[1], "rb") as f:
         groups = tomllib.load(f)["group"]
+    smt = smt_names(sys.argv[2], sys.argv[3])
     names = [g["name"] for g in groups]
     if len(set(names)) != len(names):
-        sys.exit("mkoperators.py: duplicate group name")
+        fail("duplicate group name")
     decls = []
     defs = []
     for g in groups:
         if not re.fullmatch(r"[a-z_]+", g["name"]):
-            sys.exit("mkoperators.py: bad group name " + g["name"])
+            fail("bad group name " + g["name"])
         var = "s_" + camel(g["name"])[0].lower() + camel(g["name"])[1:] + "Operators"
         rows = []
         for e in g["entries"]:
             table = e.get("table", "plain")
             if table not in TABLES:
-                sys.exit("mkoperators.py: bad table " + table)
+                fail("bad table " + table)
             if (table == "record") != ("symbol" not in e):
-                sys.exit("mkoperators.py: a record entry has no symbol, others have one")
+                fail("a record entry has no symbol, others have one")
+            if "symbol" in e:
+                check_symbol(e, smt)
             symbol = cstr(e["symbol"]) if "symbol" in e else "nullptr"
             nonstrict = "true" if e.get("nonstrict", False) else "false"
             rows.append(f"    {{{symbol}, Kind::{e['kind']}, "
@@ -110,10 +131,9 @@ namespace tovra::parser {
 
 }  // namespace tovra::parser
 """
-    outdir = os.path.join(sys.argv[2], "src", "parser")
-    os.makedirs(outdir, exist_ok=True)
-    write_if_changed(os.path.join(outdir, "smt2_operator_tables.h"), header)
-    write_if_changed(os.path.join(outdir, "smt2_operator_tables.cpp"), source)
+    outdir = os.path.join(sys.argv[4], "src", "parser")
+    write(os.path.join(outdir, "smt2_operator_tables.h"), header)
+    write(os.path.join(outdir, "smt2_operator_tables.cpp"), source)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // constructors that the term parser reads.
 #include <sstream>
 
+#include "api/api_kind_tables.h"
 #include "parser/smt2_state.h"
 #include "tovra/tovra_datatype.h"
 
@@ -156,17 +157,14 @@ Term Smt2State::applyParseOp(ParseOp& p, std::vector<Term>& args)
             return d_tm->mkNullableIsSome(args[0]);
           }
           parseError("Unknown APPLY_TESTER symbol '" + p.d_name + "'");
-        case Kind::TUPLE_PROJECT:
-        case Kind::RELATION_TABLE_JOIN:
-        case Kind::RELATION_GROUP:
-        case Kind::RELATION_AGGREGATE:
-        case Kind::RELATION_PROJECT:
-        case Kind::TABLE_PROJECT:
-        case Kind::TABLE_AGGREGATE:
-        case Kind::TABLE_JOIN:
-        case Kind::TABLE_GROUP:
-          return d_tm->mkTerm(d_tm->mkOp(kind, std::vector<uint32_t>{}), args);
-        default: break;
+        default:
+          if (isProjectionKind(kind))
+          {
+            // Without indices here: the empty index list.
+            return d_tm->mkTerm(d_tm->mkOp(kind, std::vector<uint32_t>{}),
+                                args);
+          }
+          break;
       }
     }
     else

@@ -2,7 +2,7 @@
 
 #include "options/options.h"
 #include "smt/env.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::prop {
 

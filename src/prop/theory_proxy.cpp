@@ -14,7 +14,7 @@
 #include "smt/env.h"
 #include "smt/plugin.h"
 #include "smt/term_formula_removal.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/theory_preprocessor.h"
 #include "tovra/tovra_enums.h"
 

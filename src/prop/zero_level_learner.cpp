@@ -7,7 +7,7 @@
 #include "expr/subs.h"
 #include "options/options.h"
 #include "smt/env.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::prop {
 

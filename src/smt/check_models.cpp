@@ -9,7 +9,7 @@
 #include "expr/non_closed_node_converter.h"
 #include "options/options.h"
 #include "smt/env.h"
-#include "smt/expand_definitions.h"
+#include "smt/expand_defs.h"
 #include "smt/set_defaults.h"
 #include "smt/solver_engine.h"
 #include "smt/subsolver.h"

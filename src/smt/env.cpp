@@ -2,7 +2,7 @@
 
 #include "expr/kind.h"
 #include "options/output_tag.h"
-#include "smt/proof_manager.h"
+#include "smt/pf_manager.h"
 #include "theory/evaluator.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/rewriter.h"

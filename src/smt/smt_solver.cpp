@@ -12,7 +12,7 @@
 #include "theory/incomplete_id.h"
 #include "theory/substitutions.h"
 #include "theory/theory_constructor.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/trust_substitutions.h"
 #include "util/resource_manager.h"
 

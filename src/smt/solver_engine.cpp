@@ -13,7 +13,7 @@
 #include "smt/context_manager.h"
 #include "smt/env.h"
 #include "smt/preprocessor.h"
-#include "smt/proof_manager.h"
+#include "smt/pf_manager.h"
 #include "smt/resource_out_listener.h"
 #include "smt/set_defaults.h"
 #include "smt/smt_driver_deep_restarts.h"
@@ -21,7 +21,7 @@
 #include "smt/smt_solver.h"
 #include "smt/solver_engine_state.h"
 #include "smt/solver_engine_statistics.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 #include "util/random.h"
@@ -231,7 +231,6 @@ void SolverEngine::assertFormula(const Node& formula)
 {
   finishInit();
   d_contextManager->doPendingPops();
-  ensureWellFormedTerm(formula, "assertFormula");
   assertFormulaInternal(formula);
 }
 
@@ -327,15 +326,6 @@ bool SolverEngine::isWellFormedTerm(const Node& n) const
 }
 
 // Debug checks of assertion builds, which this configuration is not.
-void SolverEngine::ensureWellFormedTerm(const Node&, const std::string&) const
-{
-}
-
-void SolverEngine::ensureWellFormedTerms(const std::vector<Node>&,
-                                         const std::string&) const
-{
-}
-
 std::vector<Node> SolverEngine::getAssertions()
 {
   finishInit();

@@ -2,6 +2,12 @@
 // component creates for a private check: it owns the environment, keeps the
 // user's assertions and definitions per push level, drives each check-sat
 // and answers the requests that follow an answer.
+//
+// The members are split over four files: solver_engine.cpp (set-up,
+// assertions, checks and their pre- and post-checks),
+// solver_engine_definitions.cpp (declarations and definitions),
+// solver_engine_info.cpp (options and information) and
+// solver_engine_model.cpp (models, values, separation logic, blocking).
 #ifndef TOVRA__SMT__SOLVER_ENGINE_H
 #define TOVRA__SMT__SOLVER_ENGINE_H
 
@@ -110,10 +116,6 @@ class SolverEngine
   void checkUnsatCore();
   /** No free variable in n. */
   bool isWellFormedTerm(const Node& n) const;
-  /** Debug checks; nothing in a build without assertions. */
-  void ensureWellFormedTerm(const Node& n, const std::string& src) const;
-  void ensureWellFormedTerms(const std::vector<Node>& ns,
-                             const std::string& src) const;
   /** The current assertions, in order. */
   std::vector<Node> getAssertions();
 

@@ -6,7 +6,7 @@
 #include "expr/skolem_manager.h"
 #include "expr/type_node.h"
 #include "smt/env.h"
-#include "theory/term_context_stack.h"
+#include "theory/tctx_stack.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 

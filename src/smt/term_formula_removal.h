@@ -12,7 +12,7 @@
 #include "smt/env_obj.h"
 #include "theory/skolem_lemma.h"
 #include "theory/term_context.h"
-#include "theory/term_context_node.h"
+#include "theory/tctx_node.h"
 
 namespace tovra::internal {
 

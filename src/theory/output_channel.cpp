@@ -2,7 +2,7 @@
 
 #include "prop/prop_engine.h"
 #include "theory/interrupted.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "util/statistics_registry.h"
 
 namespace tovra::internal::theory {

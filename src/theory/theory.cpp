@@ -9,7 +9,7 @@
 #include "theory/theory_model.h"
 #include "theory/theory_state.h"
 #include "theory/trust_substitutions.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "util/fatal_stream.h"
 #include "util/output.h"
 #include "util/resource_manager.h"

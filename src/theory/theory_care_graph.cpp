@@ -2,7 +2,7 @@
 // of them whose equality matters to the theory.
 #include "theory/theory.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "util/fatal_stream.h"
 
 namespace tovra::internal::theory {

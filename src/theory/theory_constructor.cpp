@@ -1,9 +1,10 @@
 #include "theory/theory_constructor.h"
 
+#include "theory/arith/theory_arith.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
 #include "theory/bv/theory_bv.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
 #include "util/fatal_stream.h"
@@ -17,8 +18,8 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_BUILTIN: te->addTheory<builtin::TheoryBuiltin>(id); break;
     case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
     case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
+    case THEORY_ARITH: te->addTheory<arith::TheoryArith>(id, ""); break;
     case THEORY_BV: te->addTheory<bv::TheoryBV>(id, ""); break;
-    case THEORY_ARITH:
     case THEORY_FF:
     case THEORY_FP:
     case THEORY_ARRAYS:

@@ -7,7 +7,7 @@
 
 #include "expr/node.h"
 #include "theory/theory_inference_manager.h"
-#include "theory/uf/equality_engine_notify.h"
+#include "theory/ee/equality_engine_notify.h"
 
 namespace tovra::internal::theory {
 

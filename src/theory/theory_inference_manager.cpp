@@ -8,8 +8,8 @@
 #include "theory/output_channel.h"
 #include "theory/theory.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/proof_equality_engine.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/proof_eq_engine.h"
 #include "util/fatal_stream.h"
 #include "util/statistics_registry.h"
 

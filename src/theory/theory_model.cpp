@@ -9,8 +9,8 @@
 #include "expr/uninterpreted_sort_value.h"
 #include "theory/logic_info.h"
 #include "theory/type_enumerator.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "util/integer.h"
 
 namespace tovra::internal::theory {
@@ -148,7 +148,7 @@ bool TheoryModel::assertEqualityEngine(const eq::EqualityEngine* ee,
         rep = n;
         if (!predicate && !rep.getType().isRegExp())
         {
-          d_equalityEngine->addTermInternal(rep);
+          d_equalityEngine->addTerm(rep);
         }
       }
       else if (predicate)

@@ -2,6 +2,11 @@
 // the value of every class, the representatives per type, function values,
 // and the evaluation of terms against them. The theories fill it while the
 // model builder runs; value queries read it afterwards.
+//
+// The members are split over three files: theory_model.cpp (set-up, the
+// assertions of the theories, equality queries, representatives),
+// theory_model_values.cpp (getValue and the evaluation of terms) and
+// theory_model_functions.cpp (function values and their defaults).
 #ifndef TOVRA__THEORY__THEORY_MODEL_H
 #define TOVRA__THEORY__THEORY_MODEL_H
 

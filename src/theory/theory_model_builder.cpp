@@ -3,15 +3,15 @@
 #include <ostream>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "smt/env.h"
 #include "theory/logic_info.h"
 #include "theory/theory_model.h"
 #include "theory/type_set.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 
 namespace tovra::internal::theory {
 
@@ -88,7 +88,7 @@ void TheoryEngineModelBuilder::addAssignableSubterms(
     }
     if (isAssignable(cur))
     {
-      m->d_equalityEngine->addTermInternal(cur);
+      m->d_equalityEngine->addTerm(cur);
     }
     for (size_t i = cur.getNumChildren(); i > 0; --i)
     {

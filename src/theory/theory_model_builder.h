@@ -1,6 +1,11 @@
 // The model builder: after a satisfiable check, gives every equivalence
 // class of the theory model a value, type by type with component types
 // first, in fixpoint passes of evaluation, normalisation and enumeration.
+//
+// The members are split over three files: theory_model_builder.cpp
+// (buildModel and its passes), theory_model_builder_assign.cpp (the
+// assigners and the exclusion of values) and theory_model_builder_check.cpp
+// (normalisation, post-processing and the debug check).
 #ifndef TOVRA__THEORY__THEORY_MODEL_BUILDER_H
 #define TOVRA__THEORY__THEORY_MODEL_BUILDER_H
 

@@ -5,8 +5,8 @@
 #include "options/options.h"
 #include "theory/theory_model.h"
 #include "theory/theory_model_builder.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "util/exception.h"
 
 namespace tovra::internal::theory {

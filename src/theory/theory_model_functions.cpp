@@ -7,8 +7,8 @@
 #include "theory/logic_info.h"
 #include "theory/theory_model.h"
 #include "theory/type_enumerator.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "theory/uf/function_const.h"
 #include "theory/uf/uf_model_tree.h"
 

@@ -9,8 +9,8 @@
 #include "theory/theory_model.h"
 #include "theory/trust_substitutions.h"
 #include "theory/type_enumerator.h"
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "theory/uf/function_const.h"
 #include "util/integer.h"
 

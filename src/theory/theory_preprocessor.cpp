@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "expr/node_manager.h"
-#include "theory/term_context_stack.h"
-#include "theory/theory_engine.h"
+#include "theory/tctx_stack.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::theory {
 

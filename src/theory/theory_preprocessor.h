@@ -13,7 +13,7 @@
 #include "smt/term_formula_removal.h"
 #include "theory/skolem_lemma.h"
 #include "theory/term_context.h"
-#include "theory/term_context_node.h"
+#include "theory/tctx_node.h"
 
 namespace tovra::internal {
 

@@ -1,7 +1,7 @@
 #include "theory/theory_state.h"
 
-#include "theory/uf/equality_engine.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine.h"
+#include "theory/ee/equality_engine_iterator.h"
 
 namespace tovra::internal::theory {
 
@@ -21,7 +21,7 @@ bool TheoryState::hasTerm(TNode t) const
   return d_ee != nullptr && d_ee->hasTerm(t);
 }
 
-void TheoryState::addTerm(TNode t) { d_ee->addTermInternal(t); }
+void TheoryState::addTerm(TNode t) { d_ee->addTerm(t); }
 
 Node TheoryState::getRepresentative(TNode t) const
 {
@@ -117,7 +117,7 @@ void TheoryState::addEqualityEngineTriggerPredicate(TNode p)
 {
   if (d_valuation.hasSatValue(p))
   {
-    d_ee->addTermInternal(p);
+    d_ee->addTerm(p);
   }
   else
   {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "theory/arith/type_enumerator.h"
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
 #include "theory/bv/type_enumerator.h"
@@ -67,7 +68,9 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
         case BOOLEAN_TYPE:
           return std::make_unique<booleans::BooleanEnumerator>(type, tep);
         case REAL_TYPE:
+          return std::make_unique<arith::RationalEnumerator>(type, tep);
         case INTEGER_TYPE:
+          return std::make_unique<arith::IntegerEnumerator>(type, tep);
         case ROUNDINGMODE_TYPE:
         case STRING_TYPE:
         case REGEXP_TYPE: enumeratorNotYetSupported(type);

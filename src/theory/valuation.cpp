@@ -3,7 +3,7 @@
 #include "expr/node_manager.h"
 #include "prop/prop_engine.h"
 #include "theory/theory.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/theory_model.h"
 #include "util/fatal_stream.h"
 

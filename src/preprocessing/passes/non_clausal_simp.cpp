@@ -13,7 +13,7 @@
 #include "theory/booleans/circuit_propagator.h"
 #include "theory/substitutions.h"
 #include "theory/theory.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/trust_substitutions.h"
 #include "util/statistics_registry.h"
 

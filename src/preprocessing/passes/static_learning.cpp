@@ -3,7 +3,7 @@
 #include "preprocessing/assertion_pipeline.h"
 #include "preprocessing/preprocessing_pass_context.h"
 #include "proof/trust_node.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::preprocessing::passes {
 

@@ -7,7 +7,7 @@
 #include "expr/node_builder.h"
 #include "preprocessing/assertion_pipeline.h"
 #include "preprocessing/preprocessing_pass_context.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::preprocessing::passes {
 

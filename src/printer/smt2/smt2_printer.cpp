@@ -14,7 +14,7 @@
 #include "expr/cardinality_constraint.h"
 #include "expr/divisible.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/emptybag.h"
 #include "expr/emptyset.h"

@@ -3,7 +3,7 @@
 
 #include "api/api_enum_names.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "printer/smt2/smt2_printer.h"
 #include "printer/smt2/smt2_symbols.h"

@@ -10,53 +10,6 @@
 
 namespace tovra::internal::prop {
 
-SatVariable MinisatSatSolver::toSatVariable(Minisat::Var var)
-{
-  return static_cast<SatVariable>(static_cast<int64_t>(var));
-}
-
-Minisat::Lit MinisatSatSolver::toMinisatLit(SatLiteral lit)
-{
-  return Minisat::toLit(
-      static_cast<int32_t>(static_cast<uint32_t>(lit.code())));
-}
-
-SatLiteral MinisatSatSolver::toSatLiteral(Minisat::Lit lit)
-{
-  if (lit == Minisat::lit_Undef) return undefSatLiteral;
-  return SatLiteral(toSatVariable(Minisat::var(lit)), Minisat::sign(lit));
-}
-
-SatValue MinisatSatSolver::toSatLiteralValue(Minisat::lbool res)
-{
-  if (res == Minisat::l_True) return SAT_VALUE_TRUE;
-  if (res == Minisat::l_Undef) return SAT_VALUE_UNKNOWN;
-  return SAT_VALUE_FALSE;
-}
-
-Minisat::lbool MinisatSatSolver::toMinisatlbool(SatValue val)
-{
-  if (val == SAT_VALUE_TRUE) return Minisat::l_True;
-  if (val == SAT_VALUE_UNKNOWN) return Minisat::l_Undef;
-  return Minisat::l_False;
-}
-
-void MinisatSatSolver::toMinisatClause(const SatClause& clause,
-                                       Minisat::vec<Minisat::Lit>& out)
-{
-  for (const SatLiteral& lit : clause) out.push(toMinisatLit(lit));
-}
-
-void MinisatSatSolver::toSatClause(const Minisat::Clause& clause,
-                                   SatClause& out)
-{
-  out.reserve(out.size() + clause.size());
-  for (int32_t i = 0; i < clause.size(); i++)
-  {
-    out.push_back(toSatLiteral(clause[i]));
-  }
-}
-
 MinisatSatSolver::MinisatSatSolver(Env& env, StatisticsRegistry& registry)
     : EnvObj(env), d_assumptionSet(), d_statistics(registry)
 {
@@ -87,12 +40,11 @@ void MinisatSatSolver::initialize(TheoryProxy* theoryProxy, PropPfManager* ppm)
 
 ClauseId MinisatSatSolver::addClause(SatClause& clause, bool removable)
 {
-  if (!d_simpSolver->ok) return undefClauseId;
-  Minisat::vec<Minisat::Lit>& tmp = d_simpSolver->addTmp;
-  tmp.clear();
-  toMinisatClause(clause, tmp);
+  if (!d_simpSolver->okay()) return undefClauseId;
+  d_clauseBuffer.clear();
+  Minisat::toMinisatClause(clause, d_clauseBuffer);
   ClauseId id = errorClauseId;
-  d_simpSolver->addClause_(tmp, removable, id);
+  d_simpSolver->addClause_(d_clauseBuffer, removable, id);
   return id;
 }
 
@@ -105,45 +57,46 @@ ClauseId MinisatSatSolver::addXorClause(SatClause& clause,
 
 SatVariable MinisatSatSolver::newVar(bool isTheoryAtom, bool canErase)
 {
-  return toSatVariable(
+  return Minisat::toSatVariable(
       d_simpSolver->newVar(true, true, isTheoryAtom, canErase));
 }
 
 SatVariable MinisatSatSolver::trueVar()
 {
-  return toSatVariable(d_simpSolver->varTrue);
+  return Minisat::toSatVariable(d_simpSolver->trueVar());
 }
 
 SatVariable MinisatSatSolver::falseVar()
 {
-  return toSatVariable(d_simpSolver->varFalse);
+  return Minisat::toSatVariable(d_simpSolver->falseVar());
 }
 
 void MinisatSatSolver::setupOptions()
 {
-  Minisat::SimpSolver& s = *d_simpSolver;
-  s.verbosity = options().base.verbosity > 0 ? 1 : -1;
-  s.randomVarFreq = options().prop.randomFreq;
+  Minisat::Solver::Parameters p;
+  p.verbosity = options().base.verbosity > 0 ? 1 : -1;
+  p.randomVarFreq = options().prop.randomFreq;
+  p.varDecay = options().prop.satVariableActivityDecay;
+  p.clauseDecay = options().prop.satClauseActivityDecay;
+  p.restartFirst = static_cast<int32_t>(
+      static_cast<uint32_t>(options().prop.restartIntBase));
+  p.restartInc = options().prop.restartIntInc;
+  d_simpSolver->setParameters(p);
   // Seed 0 keeps the solver's seed, so calls continue one sequence.
   if (options().prop.satRandomSeed != 0)
   {
-    s.randomSeed = static_cast<double>(options().prop.satRandomSeed);
+    d_simpSolver->setRandomSeed(
+        static_cast<double>(options().prop.satRandomSeed));
   }
-  s.varDecay = options().prop.satVariableActivityDecay;
-  s.clauseDecay = options().prop.satClauseActivityDecay;
-  s.restartFirst = static_cast<int32_t>(
-      static_cast<uint32_t>(options().prop.restartIntBase));
-  s.restartInc = options().prop.restartIntInc;
 }
 
 SatValue MinisatSatSolver::solve()
 {
   setupOptions();
-  d_simpSolver->conflictBudget = -1;
-  d_simpSolver->propagationBudget = -1;
-  d_simpSolver->assumptions.clear();
-  SatValue result = toSatLiteralValue(d_simpSolver->solve_());
-  d_simpSolver->asynchInterrupt = false;
+  d_simpSolver->budgetOff();
+  d_simpSolver->clearAssumptions();
+  SatValue result = Minisat::toSatLiteralValue(d_simpSolver->solve_());
+  d_simpSolver->clearInterrupt();
   return result;
 }
 
@@ -153,18 +106,17 @@ SatValue MinisatSatSolver::solve(uint32_t& budget)
   Minisat::SimpSolver& s = *d_simpSolver;
   if (budget > 0)
   {
-    s.conflictBudget = static_cast<int64_t>(s.conflicts + budget);
+    s.setConfBudget(budget);
   }
   else
   {
-    s.conflictBudget = -1;
-    s.propagationBudget = -1;
+    s.budgetOff();
   }
-  uint64_t conflictsBefore = s.conflicts;
-  s.assumptions.clear();
-  SatValue result = toSatLiteralValue(s.solve_());
-  s.asynchInterrupt = false;
-  budget = static_cast<uint32_t>(s.conflicts - conflictsBefore);
+  uint64_t conflictsBefore = s.getCounters().conflicts;
+  s.clearAssumptions();
+  SatValue result = Minisat::toSatLiteralValue(s.solve_());
+  s.clearInterrupt();
+  budget = static_cast<uint32_t>(s.getCounters().conflicts - conflictsBefore);
   return result;
 }
 
@@ -172,49 +124,49 @@ SatValue MinisatSatSolver::solve(const std::vector<SatLiteral>& assumptions)
 {
   setupOptions();
   Minisat::SimpSolver& s = *d_simpSolver;
-  s.conflictBudget = -1;
-  s.propagationBudget = -1;
+  s.budgetOff();
   d_assumptionSet.clear();
-  s.assumptions.clear();
+  s.clearAssumptions();
   for (const SatLiteral& lit : assumptions)
   {
-    s.assumptions.push(toMinisatLit(lit));
+    s.addAssumption(Minisat::toMinisatLit(lit));
     d_assumptionSet.insert(lit);
   }
-  SatValue result = toSatLiteralValue(s.solve_());
-  s.asynchInterrupt = false;
+  SatValue result = Minisat::toSatLiteralValue(s.solve_());
+  s.clearInterrupt();
   return result;
 }
 
-void MinisatSatSolver::interrupt() { d_simpSolver->asynchInterrupt = true; }
+void MinisatSatSolver::interrupt() { d_simpSolver->interrupt(); }
 
 SatValue MinisatSatSolver::value(SatLiteral lit)
 {
-  return toSatLiteralValue(d_simpSolver->value(toMinisatLit(lit)));
+  return Minisat::toSatLiteralValue(
+      d_simpSolver->value(Minisat::toMinisatLit(lit)));
 }
 
 SatValue MinisatSatSolver::modelValue(SatLiteral lit)
 {
-  Minisat::Lit l = toMinisatLit(lit);
+  Minisat::Lit l = Minisat::toMinisatLit(lit);
   // No model after an answer other than true.
-  if (Minisat::var(l) >= d_simpSolver->model.size()) return SAT_VALUE_UNKNOWN;
-  return toSatLiteralValue(d_simpSolver->modelValue(l));
+  if (!d_simpSolver->hasModelValue(Minisat::var(l))) return SAT_VALUE_UNKNOWN;
+  return Minisat::toSatLiteralValue(d_simpSolver->modelValue(l));
 }
 
 uint32_t MinisatSatSolver::getAssertionLevel() const
 {
-  return static_cast<uint32_t>(d_simpSolver->assertionLevel);
+  return static_cast<uint32_t>(d_simpSolver->getAssertionLevel());
 }
 
-bool MinisatSatSolver::ok() const { return d_simpSolver->ok; }
+bool MinisatSatSolver::ok() const { return d_simpSolver->okay(); }
 
 void MinisatSatSolver::getUnsatAssumptions(
     std::vector<SatLiteral>& unsatAssumptions)
 {
-  const Minisat::vec<Minisat::Lit>& conflict = d_simpSolver->finalConflict;
+  const Minisat::vec<Minisat::Lit>& conflict = d_simpSolver->getFinalConflict();
   for (int32_t i = 0; i < conflict.size(); i++)
   {
-    SatLiteral assumption = ~toSatLiteral(conflict[i]);
+    SatLiteral assumption = ~Minisat::toSatLiteral(conflict[i]);
     if (d_assumptionSet.count(assumption) > 0)
     {
       unsatAssumptions.push_back(assumption);
@@ -230,32 +182,26 @@ void MinisatSatSolver::resetTrail() { d_simpSolver->resetTrail(); }
 
 void MinisatSatSolver::preferPhase(SatLiteral lit)
 {
-  Minisat::Lit l = toMinisatLit(lit);
-  d_simpSolver->polarity[Minisat::var(l)]
-      = static_cast<char>(Minisat::sign(l) | 0x2);
+  d_simpSolver->preferPhase(Minisat::toMinisatLit(lit));
 }
 
 bool MinisatSatSolver::isDecision(SatVariable var) const
 {
-  const Minisat::VarData& data
-      = d_simpSolver->varData[static_cast<Minisat::Var>(var)];
-  return data.reason == Minisat::CRef_Undef && data.level > 0;
+  return d_simpSolver->isDecision(static_cast<Minisat::Var>(var));
 }
 
 bool MinisatSatSolver::isFixed(SatVariable var) const
 {
-  const Minisat::VarData& data
-      = d_simpSolver->varData[static_cast<Minisat::Var>(var)];
-  return data.introLevel == 0 && data.userLevel == 0 && data.level == 0;
+  return d_simpSolver->isFixed(static_cast<Minisat::Var>(var));
 }
 
 std::vector<SatLiteral> MinisatSatSolver::getDecisions() const
 {
   std::vector<SatLiteral> decisions;
-  const Minisat::vec<Minisat::Lit>& trail = d_simpSolver->trail;
+  const Minisat::vec<Minisat::Lit>& trail = d_simpSolver->getTrail();
   for (int32_t i = 0; i < trail.size(); i++)
   {
-    SatLiteral lit = toSatLiteral(trail[i]);
+    SatLiteral lit = Minisat::toSatLiteral(trail[i]);
     if (isDecision(lit.variable())) decisions.push_back(lit);
   }
   return decisions;
@@ -295,15 +241,16 @@ MinisatSatSolver::Statistics::Statistics(StatisticsRegistry& registry)
 
 void MinisatSatSolver::Statistics::init(const Minisat::SimpSolver& solver)
 {
-  d_statStarts.set(solver.starts);
-  d_statDecisions.set(solver.decisions);
-  d_statRndDecisions.set(solver.rndDecisions);
-  d_statPropagations.set(solver.propagations);
-  d_statConflicts.set(solver.conflicts);
-  d_statClausesLiterals.set(solver.clausesLiterals);
-  d_statLearntsLiterals.set(solver.learntsLiterals);
-  d_statMaxLiterals.set(solver.maxLiterals);
-  d_statTotLiterals.set(solver.totLiterals);
+  const Minisat::Solver::SearchCounters& counters = solver.getCounters();
+  d_statStarts.set(counters.starts);
+  d_statDecisions.set(counters.decisions);
+  d_statRndDecisions.set(counters.rndDecisions);
+  d_statPropagations.set(counters.propagations);
+  d_statConflicts.set(counters.conflicts);
+  d_statClausesLiterals.set(counters.clausesLiterals);
+  d_statLearntsLiterals.set(counters.learntsLiterals);
+  d_statMaxLiterals.set(counters.maxLiterals);
+  d_statTotLiterals.set(counters.totLiterals);
 }
 
 void MinisatSatSolver::Statistics::deinit()

@@ -32,18 +32,6 @@ class MinisatSatSolver : public CDCLTSatSolver, protected EnvObj
   MinisatSatSolver(Env& env, StatisticsRegistry& registry);
   ~MinisatSatSolver() override;
 
-  /** Sign-extended: var_Undef becomes undefSatVariable. */
-  static SatVariable toSatVariable(Minisat::Var var);
-  /** The low 32 bits of the code: undefSatLiteral becomes lit_Undef. */
-  static Minisat::Lit toMinisatLit(SatLiteral lit);
-  static SatLiteral toSatLiteral(Minisat::Lit lit);
-  static SatValue toSatLiteralValue(Minisat::lbool res);
-  static Minisat::lbool toMinisatlbool(SatValue val);
-  /** Appends the converted literals; out is not emptied first. */
-  static void toMinisatClause(const SatClause& clause,
-                              Minisat::vec<Minisat::Lit>& out);
-  static void toSatClause(const Minisat::Clause& clause, SatClause& out);
-
   ClauseId addClause(SatClause& clause, bool removable) override;
   ClauseId addXorClause(SatClause& clause, bool rhs, bool removable) override;
   SatVariable newVar(bool isTheoryAtom, bool canErase) override;
@@ -97,6 +85,8 @@ class MinisatSatSolver : public CDCLTSatSolver, protected EnvObj
   void setupOptions();
 
   std::unique_ptr<Minisat::SimpSolver> d_simpSolver;
+  /** The converted literals of the clause being added. */
+  Minisat::vec<Minisat::Lit> d_clauseBuffer;
   /** The assumptions of the last solve call under assumptions. */
   std::unordered_set<SatLiteral, SatLiteralHashFunction> d_assumptionSet;
   Statistics d_statistics;

@@ -6,7 +6,7 @@
 #include "theory/bv/bv_solver_bitblast_internal.h"
 #include "theory/bv/theory_bv_rewrite_rules.h"
 #include "theory/bv/theory_bv_utils.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "util/fatal_stream.h"
 #include "util/statistics_registry.h"
 
@@ -91,7 +91,7 @@ void TheoryBV::preRegisterTerm(TNode node)
   }
   else
   {
-    ee->addTermInternal(node);
+    ee->addTerm(node);
   }
 }
 

@@ -8,7 +8,7 @@
 #include "theory/logic_info.h"
 #include "theory/uf/cardinality_extension.h"
 #include "theory/uf/conversions_solver.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "theory/uf/ho_extension.h"
 #include "theory/uf/lambda_lift.h"
 #include "util/exception.h"
@@ -129,7 +129,7 @@ void TheoryUF::preRegisterTerm(TNode node)
       break;
     case kind::BITVECTOR_UBV_TO_INT:
     case kind::INT_TO_BITVECTOR:
-      d_equalityEngine->addTermInternal(node);
+      d_equalityEngine->addTerm(node);
       d_functionTerms.push_back(node);
       if (d_conversions == nullptr)
       {
@@ -141,7 +141,7 @@ void TheoryUF::preRegisterTerm(TNode node)
     case kind::CARDINALITY_CONSTRAINT:
     case kind::COMBINED_CARDINALITY_CONSTRAINT: break;
     default:
-      d_equalityEngine->addTermInternal(node);
+      d_equalityEngine->addTerm(node);
       if (ho)
       {
         // A lifted lambda takes part in combination like a shared term.
@@ -166,7 +166,7 @@ void TheoryUF::preRegisterFunctionTerm(TNode node)
   }
   else
   {
-    d_equalityEngine->addTermInternal(node);
+    d_equalityEngine->addTerm(node);
   }
   d_functionTerms.push_back(node);
 }

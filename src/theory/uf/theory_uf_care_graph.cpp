@@ -9,7 +9,7 @@
 #include "expr/node_trie.h"
 #include "expr/node_trie_algorithm.h"
 #include "theory/logic_info.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "theory/uf/lambda_lift.h"
 #include "theory/uf/theory_uf.h"
 

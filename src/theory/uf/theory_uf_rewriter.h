@@ -2,6 +2,12 @@
 // DISTINCT, the integer/bit-vector conversions, applications in both forms
 // (APPLY_UF and the curried HO_APPLY) and lambdas, with the single proof
 // rewrite rules that cover the same ground.
+//
+// The members are split over five files: theory_uf_rewriter.cpp (the
+// static helpers), theory_uf_rewriter_dispatch.cpp (preRewrite,
+// postRewrite, equalities and the proof rules), theory_uf_rewriter_ho.cpp
+// (applications and lambdas), theory_uf_rewriter_distinct.cpp (DISTINCT)
+// and theory_uf_rewriter_conversions.cpp (integer/bit-vector conversions).
 #ifndef TOVRA__THEORY__UF__THEORY_UF_REWRITER_H
 #define TOVRA__THEORY__UF__THEORY_UF_REWRITER_H
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 
 namespace tovra::internal {

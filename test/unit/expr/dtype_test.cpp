@@ -7,7 +7,7 @@
 
 #include "expr/ascription_type.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/node_manager.h"
 #include "expr/type_matcher.h"

@@ -202,8 +202,9 @@ TEST_F(TypeCheckerTest, OperatorConstants)
 
 TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
 {
-  Node sum = d_nm.mkNode(kind::ADD, d_i, d_i);
-  EXPECT_TRUE(NodeManager::getType(d_i).isInteger());
+  Node s = d_nm.mkVar("s", d_nm.stringType());
+  Node sum = d_nm.mkNode(kind::STRING_CONCAT, s, s);
+  EXPECT_TRUE(NodeManager::getType(s).isString());
   try
   {
     sum.getType();
@@ -211,7 +212,7 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   }
   catch (const LogicException& e)
   {
-    EXPECT_STREQ(e.what(), "type checking of ADD is not yet supported");
+    EXPECT_STREQ(e.what(), "type checking of STRING_CONCAT is not yet supported");
   }
   EXPECT_THROW(d_nm.mkNode(kind::SELECT, d_i, d_i).getType(true),
                LogicException);

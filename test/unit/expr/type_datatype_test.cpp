@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "util/cardinality.h"
 #include "util/cardinality_class.h"

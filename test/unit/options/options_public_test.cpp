@@ -66,6 +66,20 @@ TEST_F(OptionsByName, NamesAreSortedAndComplete)
   }
 }
 
+TEST_F(OptionsByName, EveryOptionHasOneLineOfHelp)
+{
+  for (const std::string& name : getNames())
+  {
+    std::string help = getHelp(name);
+    EXPECT_FALSE(help.empty()) << name;
+    EXPECT_EQ(help.find('\n'), std::string::npos) << name;
+    OptionInfo info = getInfo(d_opts, name);
+    EXPECT_EQ(help, getHelp(info.name)) << "alias " << name;
+  }
+  EXPECT_STREQ(getHelp("produce-models"), "support model queries");
+  EXPECT_THROW(getHelp("no-such-option"), OptionException);
+}
+
 TEST_F(OptionsByName, CatalogueShape)
 {
   std::set<std::string> canonical;

@@ -8,7 +8,7 @@
 
 #include "preprocessing_fixture.h"
 #include "../small_stack.h"
-#include "smt/expand_definitions.h"
+#include "smt/expand_defs.h"
 #include "theory/rewriter.h"
 
 namespace tovra::internal::test {

@@ -11,7 +11,7 @@
 #include "../small_stack.h"
 #include "expr/ascription_type.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "options/io_utils.h"

@@ -7,9 +7,10 @@
 
 #include <sstream>
 
+#include "options/option_exception.h"
 #include "prop/minisat/core/core_options.h"
+#include "open_simp_solver.h"
 #include "prop/minisat/simp/simp_options.h"
-#include "prop/minisat/simp/simp_solver.h"
 #include "sat_test_fixture.h"
 
 namespace tovra::internal::test {
@@ -20,7 +21,7 @@ using Minisat::l_True;
 using Minisat::l_Undef;
 using Minisat::Lit;
 using Minisat::mkLit;
-using Minisat::SimpSolver;
+using SimpSolver = OpenSimpSolver;
 using Minisat::Var;
 using Minisat::vec;
 
@@ -104,6 +105,39 @@ TEST_F(MinisatCoreTest, Parameters)
   EXPECT_TRUE(Minisat::opt_random_var_freq.max_inclusive);
   EXPECT_STREQ(Minisat::opt_grow.category, "SIMP");
   EXPECT_EQ(Minisat::opt_clause_lim.min_value, -1);
+}
+
+TEST(MinisatCcminMode, BasicMinimisationIsRefused)
+{
+  EXPECT_EQ(Minisat::checkedCcminMode(0), 0);
+  EXPECT_EQ(Minisat::checkedCcminMode(2), 2);
+  struct Case
+  {
+    int32_t mode;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{1,
+             "Error in option parsing: ccmin-mode = 1 is not a legal "
+             "setting, basic conflict clause minimization is not "
+             "supported."},
+        Case{3,
+             "Error in option parsing: ccmin-mode = 3 is not a legal "
+             "setting, value should be between 0 and 2."},
+        Case{-1,
+             "Error in option parsing: ccmin-mode = -1 is not a legal "
+             "setting, value should be between 0 and 2."}})
+  {
+    try
+    {
+      Minisat::checkedCcminMode(c.mode);
+      ADD_FAILURE() << "accepted " << c.mode;
+    }
+    catch (const OptionException& e)
+    {
+      EXPECT_EQ(e.getMessage(), c.message);
+    }
+  }
 }
 
 TEST_F(MinisatCoreTest, SeedAdvancesWithInitialActivity)

@@ -19,7 +19,7 @@
 #include "smt/plugin.h"
 #include "theory/logic_info.h"
 #include "theory/theory_constructor.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "util/result.h"
 
 namespace tovra::internal::test {

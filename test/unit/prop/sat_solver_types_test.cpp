@@ -49,37 +49,37 @@ TEST(SatSolverTypesTest, Printing)
 TEST(SatSolverTypesTest, MinisatConversions)
 {
   using Minisat::mkLit;
-  EXPECT_EQ(MinisatSatSolver::toSatLiteral(mkLit(7, true)),
+  EXPECT_EQ(Minisat::toSatLiteral(mkLit(7, true)),
             SatLiteral(7, true));
-  EXPECT_EQ(MinisatSatSolver::toSatLiteral(Minisat::lit_Undef),
+  EXPECT_EQ(Minisat::toSatLiteral(Minisat::lit_Undef),
             undefSatLiteral);
-  EXPECT_EQ(MinisatSatSolver::toMinisatLit(SatLiteral(7, true)),
+  EXPECT_EQ(Minisat::toMinisatLit(SatLiteral(7, true)),
             mkLit(7, true));
-  EXPECT_EQ(MinisatSatSolver::toMinisatLit(undefSatLiteral),
+  EXPECT_EQ(Minisat::toMinisatLit(undefSatLiteral),
             Minisat::lit_Undef);
-  EXPECT_EQ(MinisatSatSolver::toSatVariable(Minisat::var_Undef),
+  EXPECT_EQ(Minisat::toSatVariable(Minisat::var_Undef),
             undefSatVariable);
-  EXPECT_EQ(MinisatSatSolver::toSatVariable(4), 4u);
-  EXPECT_EQ(MinisatSatSolver::toSatLiteralValue(Minisat::l_True),
+  EXPECT_EQ(Minisat::toSatVariable(4), 4u);
+  EXPECT_EQ(Minisat::toSatLiteralValue(Minisat::l_True),
             SAT_VALUE_TRUE);
-  EXPECT_EQ(MinisatSatSolver::toSatLiteralValue(Minisat::l_False),
+  EXPECT_EQ(Minisat::toSatLiteralValue(Minisat::l_False),
             SAT_VALUE_FALSE);
-  EXPECT_EQ(MinisatSatSolver::toSatLiteralValue(Minisat::l_Undef),
+  EXPECT_EQ(Minisat::toSatLiteralValue(Minisat::l_Undef),
             SAT_VALUE_UNKNOWN);
   // 3 also reads as undefined.
-  EXPECT_EQ(MinisatSatSolver::toSatLiteralValue(Minisat::lbool(uint8_t(3))),
+  EXPECT_EQ(Minisat::toSatLiteralValue(Minisat::lbool(uint8_t(3))),
             SAT_VALUE_UNKNOWN);
   for (SatValue v : {SAT_VALUE_TRUE, SAT_VALUE_FALSE, SAT_VALUE_UNKNOWN})
   {
-    EXPECT_EQ(MinisatSatSolver::toSatLiteralValue(
-                  MinisatSatSolver::toMinisatlbool(v)),
+    EXPECT_EQ(Minisat::toSatLiteralValue(
+                  Minisat::toMinisatlbool(v)),
               v);
   }
 
   // The clause conversion appends to what is there.
   Minisat::vec<Minisat::Lit> lits;
   lits.push(mkLit(1));
-  MinisatSatSolver::toMinisatClause({SatLiteral(2), SatLiteral(3, true)}, lits);
+  Minisat::toMinisatClause({SatLiteral(2), SatLiteral(3, true)}, lits);
   ASSERT_EQ(lits.size(), 3);
   EXPECT_EQ(lits[1], mkLit(2));
   EXPECT_EQ(lits[2], mkLit(3, true));

@@ -1,6 +1,6 @@
 // The MiniSat simplifier: when it simplifies, variable elimination with
 // its limits and model extension, subsumption, and what it refuses.
-#include "prop/minisat/simp/simp_solver.h"
+#include "open_simp_solver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ using Minisat::l_False;
 using Minisat::l_True;
 using Minisat::Lit;
 using Minisat::mkLit;
-using Minisat::SimpSolver;
+using SimpSolver = OpenSimpSolver;
 using Minisat::Var;
 using Minisat::vec;
 

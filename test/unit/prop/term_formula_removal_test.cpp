@@ -7,9 +7,9 @@
 #include "prop_engine_fixture.h"
 #include "smt/term_formula_removal.h"
 #include "theory/term_context.h"
-#include "theory/term_context_node.h"
+#include "theory/tctx_node.h"
 #include "theory/rewriter.h"
-#include "theory/term_context_stack.h"
+#include "theory/tctx_stack.h"
 #include "util/exception.h"
 #include "util/rational.h"
 

@@ -16,7 +16,7 @@
 #include "cnf_utils.h"
 #include "fake_theory_proxy.h"
 #include "prop/minisat/minisat.h"
-#include "prop/minisat/simp/simp_solver.h"
+#include "open_simp_solver.h"
 #include "sat_test_fixture.h"
 
 namespace tovra::internal::test {
@@ -423,14 +423,14 @@ class LemmaSender : public FakeTheory
       SatClause lemma{d_fresh[i], d_fresh[i + 1], d_fresh[i + 2]};
       bool removable = i % 2 == 0;
       d_solver->addTmp.clear();
-      MinisatSatSolver::toMinisatClause(lemma, d_solver->addTmp);
+      Minisat::toMinisatClause(lemma, d_solver->addTmp);
       prop::ClauseId id = prop::errorClauseId;
       d_solver->addClause_(d_solver->addTmp, removable, id);
       (removable ? d_removable : d_permanent).push_back(lemma);
     }
   }
 
-  Minisat::SimpSolver* d_solver = nullptr;
+  OpenSimpSolver* d_solver = nullptr;
   std::vector<SatLiteral> d_fresh;
   std::vector<SatClause> d_removable;
   std::vector<SatClause> d_permanent;
@@ -438,14 +438,14 @@ class LemmaSender : public FakeTheory
 };
 
 /** The sorted literals of every clause of a list of the solver. */
-std::set<std::vector<uint64_t>> clausesOf(Minisat::Solver& s,
+std::set<std::vector<uint64_t>> clausesOf(OpenSimpSolver& s,
                                           const Minisat::vec<Minisat::CRef>& cs)
 {
   std::set<std::vector<uint64_t>> out;
   for (int32_t i = 0; i < cs.size(); i++)
   {
     SatClause clause;
-    MinisatSatSolver::toSatClause(s.ca[cs[i]], clause);
+    Minisat::toSatClause(s.ca[cs[i]], clause);
     std::vector<uint64_t> codes;
     for (SatLiteral l : clause) codes.push_back(l.code());
     std::sort(codes.begin(), codes.end());
@@ -466,7 +466,7 @@ TEST_F(TheorySearchTest, PermanentLemmasSurviveReduction)
 {
   LemmaSender theory(env());
   std::stringstream out;
-  Minisat::SimpSolver s(
+  OpenSimpSolver s(
       env(), theory.proxy(), env().getContext(), nullptr, true, out);
   Cnf php = pigeonHole(7);
   std::vector<Minisat::Var> vars(php.d_numVars + 1);
@@ -480,7 +480,7 @@ TEST_F(TheorySearchTest, PermanentLemmasSurviveReduction)
   }
   for (int i = 0; i < 40; i++)
   {
-    theory.d_fresh.push_back(MinisatSatSolver::toSatLiteral(
+    theory.d_fresh.push_back(Minisat::toSatLiteral(
         Minisat::mkLit(s.newVar(false, true, false, false))));
   }
 

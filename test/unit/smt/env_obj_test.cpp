@@ -72,13 +72,14 @@ TEST(EnvObjTest, RewritingAndEvaluationGoThroughTheEnvironment)
   Env env(&nm, nullptr);
   Component c(env);
   Node x = nm.mkVar("x", nm.integerType());
-  Node sum = nm.mkNode(kind::ADD, x, x);
+  Node s = nm.mkVar("s", nm.stringType());
+  Node sum = nm.mkNode(kind::STRING_CONCAT, s, s);
   EXPECT_EQ(c.rewrite(x), x);
   EXPECT_THROW(c.rewrite(sum), LogicException);
   EXPECT_THROW(c.rewriteEqualityExt(sum), LogicException);
   EXPECT_THROW(c.extendedRewrite(sum, true), LogicException);
-  EXPECT_THROW(c.evaluate(sum, {x}, {x}, false), LogicException);
-  EXPECT_THROW(c.evaluate(sum, {x}, {x}, {}, true), LogicException);
+  EXPECT_THROW(c.evaluate(sum, {s}, {s}, false), LogicException);
+  EXPECT_THROW(c.evaluate(sum, {s}, {s}, {}, true), LogicException);
 }
 
 TEST(EnvObjTest, ResourceManagerGoesWithShutdown)

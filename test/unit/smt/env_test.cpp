@@ -11,7 +11,7 @@
 #include "options/option_exception.h"
 #include "options/options_public.h"
 #include "smt/plugin.h"
-#include "smt/proof_manager.h"
+#include "smt/pf_manager.h"
 #include "theory/evaluator.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/rewriter.h"
@@ -228,7 +228,8 @@ TEST_F(EnvTest, RewriteViaMethod)
 {
   Env env(&d_nm, nullptr);
   Node x = d_nm.mkVar("x", d_nm.integerType());
-  Node sum = d_nm.mkNode(kind::ADD, x, x);
+  Node s = d_nm.mkVar("s", d_nm.stringType());
+  Node sum = d_nm.mkNode(kind::STRING_CONCAT, s, s);
   EXPECT_EQ(env.rewriteViaMethod(sum, MethodId::RW_IDENTITY), sum);
   EXPECT_EQ(env.rewriteViaMethod(x, MethodId::RW_REWRITE), x);
   // The rewriter and the evaluator do not exist yet: they refuse loudly.

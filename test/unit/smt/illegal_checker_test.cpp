@@ -10,7 +10,7 @@
 #include "context/cdlist.h"
 #include "expr/array_store_all.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/emptybag.h"
 #include "expr/node_manager.h"
 #include "options/options.h"

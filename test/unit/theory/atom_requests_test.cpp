@@ -6,7 +6,7 @@
 
 #include "context/context.h"
 #include "expr/node_manager.h"
-#include "theory/atom_requests.h"
+#include "theory/engine/atom_requests.h"
 
 namespace tovra::internal::test {
 

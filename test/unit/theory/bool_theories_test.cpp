@@ -10,7 +10,7 @@
 #include "theory/builtin/theory_builtin.h"
 #include "theory/ee_setup_info.h"
 #include "theory/output_channel.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/trust_substitutions.h"
 
 namespace tovra::internal::test {

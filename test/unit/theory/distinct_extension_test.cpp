@@ -33,7 +33,7 @@ class DistinctExtensionTest : public TheoryUfTest
     {
       for (const Node& t : group)
       {
-        d_modelEe->addTermInternal(t);
+        d_modelEe->addTerm(t);
         d_model->assertEquality(group[0], t, true);
       }
       d_model->assignRepresentative(

@@ -4,7 +4,7 @@
 #include <random>
 
 #include "equality_engine_fixture.h"
-#include "theory/uf/eq_proof.h"
+#include "theory/ee/eq_proof.h"
 
 namespace tovra::internal::theory::eq {
 namespace {
@@ -86,8 +86,8 @@ TEST_F(EqualityEngineTest, CongruenceOfSeveralArguments)
   makeEngine();
   Node gab = g(d_a, d_b);
   Node gcd = g(d_c, d_d);
-  d_ee->addTermInternal(gab);
-  d_ee->addTermInternal(gcd);
+  d_ee->addTerm(gab);
+  d_ee->addTerm(gcd);
   assertEq(d_a, d_c);
   assertEq(d_b, d_d);
   // Function parts first, then the arguments.
@@ -95,8 +95,8 @@ TEST_F(EqualityEngineTest, CongruenceOfSeveralArguments)
 
   Node fa = f(d_a);
   Node fc = f(d_c);
-  d_ee->addTermInternal(fa);
-  d_ee->addTermInternal(fc);
+  d_ee->addTerm(fa);
+  d_ee->addTerm(fc);
   EqProof pf;
   Lits lits;
   d_ee->explainEquality(fa, fc, true, lits, &pf);
@@ -138,7 +138,7 @@ TEST_F(EqualityEngineTest, EqualityTermTrueByReflexivity)
 {
   makeEngine();
   Node e = eq(d_a, d_b);
-  d_ee->addTermInternal(e);
+  d_ee->addTerm(e);
   assertEq(d_a, d_b);
   ASSERT_TRUE(d_ee->areEqual(e, d_true));
   Lits lits;
@@ -176,8 +176,8 @@ TEST_F(EqualityEngineTest, ExplainLiterals)
 TEST_F(EqualityEngineTest, DistinctConstants)
 {
   makeEngine();
-  d_ee->addTermInternal(d_c1);
-  d_ee->addTermInternal(d_c2);
+  d_ee->addTerm(d_c1);
+  d_ee->addTerm(d_c2);
   ASSERT_TRUE(d_ee->areDisequal(d_c1, d_c2, true));
   EqProof pf;
   Lits lits;
@@ -212,8 +212,8 @@ TEST_F(EqualityEngineTest, DeepTermsNeedNoDeepStack)
     fa = f(fa);
     fb = f(fb);
   }
-  d_ee->addTermInternal(fa);
-  d_ee->addTermInternal(fb);
+  d_ee->addTerm(fa);
+  d_ee->addTerm(fb);
   assertEq(d_a, d_b);
   ASSERT_TRUE(d_ee->areEqual(fa, fb));
   EqProof pf;
@@ -239,7 +239,7 @@ TEST_F(EqualityEngineTest, ExplanationsImplyTheirFacts)
   }
   for (const Node& t : terms)
   {
-    d_ee->addTermInternal(t);
+    d_ee->addTerm(t);
   }
   EqualityEngine checker(*d_env, context(), "checker", true);
   checker.addFunctionKind(kind::APPLY_UF);
@@ -275,8 +275,8 @@ TEST_F(EqualityEngineTest, ExplanationsImplyTheirFacts)
         TNode atom = polarity ? l : l[0];
         checker.assertEquality(atom, polarity, l);
       }
-      checker.addTermInternal(s);
-      checker.addTermInternal(t);
+      checker.addTerm(s);
+      checker.addTerm(t);
       EXPECT_TRUE(equal ? checker.areEqual(s, t)
                         : checker.areDisequal(s, t, false))
           << lit;

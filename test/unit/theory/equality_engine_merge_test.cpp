@@ -50,8 +50,8 @@ TEST_F(EqualityEngineTest, CongruenceOverSeveralArguments)
   Node gcd = g(d_c, d_d);
   Node fgab = f(gab);
   Node fgcd = f(gcd);
-  d_ee->addTermInternal(fgab);
-  d_ee->addTermInternal(fgcd);
+  d_ee->addTerm(fgab);
+  d_ee->addTerm(fgcd);
   assertEq(d_a, d_c);
   EXPECT_FALSE(d_ee->areEqual(gab, gcd));
   d_notify.take();
@@ -86,7 +86,7 @@ TEST_F(EqualityEngineTest, ConflictBetweenConstants)
     // Nothing has an effect until the pop.
     EXPECT_TRUE(assertEq(d_b, d_c));
     EXPECT_FALSE(d_ee->hasTerm(d_b));
-    d_ee->addTermInternal(d_d);
+    d_ee->addTerm(d_d);
     EXPECT_FALSE(d_ee->hasTerm(d_d));
     EXPECT_TRUE(d_notify.d_events.empty());
   }
@@ -114,11 +114,11 @@ TEST_F(EqualityEngineTest, Disequalities)
   assertEq(d_c, d_a);
   assertEq(d_d, d_b);
   EXPECT_TRUE(d_ee->areDisequal(d_c, d_d, false));
-  d_ee->addTermInternal(d_e);
+  d_ee->addTerm(d_e);
   EXPECT_FALSE(d_ee->areDisequal(d_c, d_e, false));
   // Known through constants.
-  d_ee->addTermInternal(d_c1);
-  d_ee->addTermInternal(d_c2);
+  d_ee->addTerm(d_c1);
+  d_ee->addTerm(d_c2);
   EXPECT_TRUE(d_ee->areDisequal(d_c1, d_c2, false));
 
   // The equality of the two sides joins true while the equality is false.
@@ -135,9 +135,9 @@ TEST_F(EqualityEngineTest, AssertionsOverRegisteredAndNewTerms)
   makeEngine();
   Node fa = f(d_a);
   Node fb = f(d_b);
-  d_ee->addTermInternal(fa);
-  d_ee->addTermInternal(fb);
-  d_ee->addTermInternal(d_c);
+  d_ee->addTerm(fa);
+  d_ee->addTerm(fb);
+  d_ee->addTerm(d_c);
   // Both sides registered, and one side new.
   EXPECT_TRUE(assertDiseq(fa, fb));
   EXPECT_TRUE(assertDiseq(d_c, d_d));
@@ -162,8 +162,8 @@ TEST_F(EqualityEngineTest, MasterEngineGetsTermsAndMerges)
   d_ee->setMasterEqualityEngine(&master);
   Node fa = f(d_a);
   Node fb = f(d_b);
-  d_ee->addTermInternal(fa);
-  d_ee->addTermInternal(fb);
+  d_ee->addTerm(fa);
+  d_ee->addTerm(fb);
   EXPECT_TRUE(master.hasTerm(fa));
   EXPECT_TRUE(master.hasTerm(d_a));
   // The internal operator stays behind.
@@ -214,12 +214,12 @@ TEST_F(EqualityEngineTest, InterpretedApplicationsAreEvaluated)
     return d_nm.mkConstInt(Rational(i));
   };
   Node constSum = d_nm.mkNode(kind::ADD, num(1), num(2));
-  d_ee->addTermInternal(constSum);
+  d_ee->addTerm(constSum);
   EXPECT_EQ(d_ee->getRepresentative(constSum), num(3));
 
   // Evaluated once its arguments are known to be constants.
   Node sum = d_nm.mkNode(kind::ADD, x, num(1));
-  d_ee->addTermInternal(sum);
+  d_ee->addTerm(sum);
   EXPECT_EQ(d_ee->getRepresentative(sum), sum);
   {
     context::Context::ScopedPush push(context());

@@ -41,7 +41,7 @@ TEST_F(EqualityEngineTest, ApplicationsAreCurried)
 {
   makeEngine();
   Node gab = g(d_a, d_b);
-  d_ee->addTermInternal(gab);
+  d_ee->addTerm(gab);
   // g, a, (g a), b, g(a, b) in that order.
   EXPECT_EQ(d_ee->getNodeId(d_g), 2u);
   EXPECT_EQ(d_ee->getNodeId(d_a), 3u);
@@ -59,7 +59,7 @@ TEST_F(EqualityEngineTest, ApplicationsAreCurried)
   EXPECT_EQ(classes(), (std::vector<Node>{d_true, d_false, d_a, d_b, gab}));
   EXPECT_EQ(d_ee->getSize(gab), 1u);
 
-  d_ee->addTermInternal(gab);
+  d_ee->addTerm(gab);
   EXPECT_EQ(stat("termsCount"), 7);
   EXPECT_TRUE(d_notify.d_events.empty());
 }
@@ -69,7 +69,7 @@ TEST_F(EqualityEngineTest, ExternalOperatorsAreClasses)
   makeEngine();
   d_ee->addFunctionKind(kind::APPLY_UF, false, true);
   Node fa = f(d_a);
-  d_ee->addTermInternal(fa);
+  d_ee->addTerm(fa);
   EXPECT_EQ(classes(), (std::vector<Node>{d_true, d_false, d_f, d_a, fa}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(EqualityEngineTest, UnregisteredKindsAreOpaque)
 {
   d_ee = std::make_unique<EqualityEngine>(*d_env, context(), "ee", true);
   Node gab = g(d_a, d_b);
-  d_ee->addTermInternal(gab);
+  d_ee->addTerm(gab);
   EXPECT_TRUE(d_ee->hasTerm(gab));
   EXPECT_FALSE(d_ee->hasTerm(d_a));
   EXPECT_EQ(stat("termsCount"), 3);
@@ -86,7 +86,7 @@ TEST_F(EqualityEngineTest, UnregisteredKindsAreOpaque)
   Node gcd = g(d_c, d_d);
   EXPECT_TRUE(assertEq(d_a, d_c));
   EXPECT_TRUE(assertEq(d_b, d_d));
-  d_ee->addTermInternal(gcd);
+  d_ee->addTerm(gcd);
   EXPECT_FALSE(d_ee->areEqual(gab, gcd));
 }
 
@@ -94,10 +94,10 @@ TEST_F(EqualityEngineTest, CongruenceWhenAdded)
 {
   makeEngine();
   Node fb = f(d_b);
-  d_ee->addTermInternal(fb);
+  d_ee->addTerm(fb);
   assertEq(d_a, d_b);
   Node fa = f(d_a);
-  d_ee->addTermInternal(fa);
+  d_ee->addTerm(fa);
   EXPECT_TRUE(d_ee->areEqual(fa, fb));
 }
 
@@ -106,8 +106,8 @@ TEST_F(EqualityEngineTest, EqualityTermsMeetTrueOrFalse)
   makeEngine();
   Node refl = eq(d_a, d_a);
   Node consts = eq(d_c1, d_c2);
-  d_ee->addTermInternal(refl);
-  d_ee->addTermInternal(consts);
+  d_ee->addTerm(refl);
+  d_ee->addTerm(consts);
   EXPECT_TRUE(d_ee->areEqual(refl, d_true));
   EXPECT_TRUE(d_ee->areEqual(consts, d_false));
   // The sides are announced, the equalities are not.
@@ -134,7 +134,7 @@ TEST_F(EqualityEngineTest, ConflictWhileRegisteringLeavesTermOut)
   };
   {
     context::Context::ScopedPush push(context());
-    d_ee->addTermInternal(gab);
+    d_ee->addTerm(gab);
     EXPECT_FALSE(d_ee->consistent());
     EXPECT_TRUE(d_ee->hasTerm(d_a));
     EXPECT_FALSE(d_ee->hasTerm(d_b));
@@ -143,7 +143,7 @@ TEST_F(EqualityEngineTest, ConflictWhileRegisteringLeavesTermOut)
   d_notify.d_onNewClass = nullptr;
   EXPECT_TRUE(d_ee->consistent());
   EXPECT_FALSE(d_ee->hasTerm(d_a));
-  d_ee->addTermInternal(gab);
+  d_ee->addTerm(gab);
   EXPECT_TRUE(d_ee->hasTerm(gab));
   EXPECT_EQ(classes(), (std::vector<Node>{d_true, d_false, d_a, d_b, gab}));
 }
@@ -166,25 +166,25 @@ TEST_F(EqualityEngineTest, FunctionKindOutOfRange)
   // Equalities stay equality applications whatever the flags.
   d_ee->addFunctionKind(kind::EQUAL, true, true);
   Node e = eq(d_a, d_b);
-  d_ee->addTermInternal(e);
+  d_ee->addTerm(e);
   EXPECT_FALSE(d_ee->hasTerm(d_nm.operatorOf(kind::EQUAL)));
 }
 
 TEST_F(EqualityEngineTest, PopForgetsTermsAndReusesIds)
 {
   makeEngine();
-  d_ee->addTermInternal(d_a);
+  d_ee->addTerm(d_a);
   EqualityNodeId id;
   {
     context::Context::ScopedPush push(context());
-    d_ee->addTermInternal(f(d_b));
+    d_ee->addTerm(f(d_b));
     id = d_ee->getNodeId(d_f);
     EXPECT_TRUE(d_ee->hasTerm(d_b));
   }
   EXPECT_FALSE(d_ee->hasTerm(d_b));
   EXPECT_FALSE(d_ee->hasTerm(f(d_b)));
   EXPECT_TRUE(d_ee->hasTerm(d_a));
-  d_ee->addTermInternal(d_c);
+  d_ee->addTerm(d_c);
   EXPECT_EQ(d_ee->getNodeId(d_c), id);
   EXPECT_EQ(classes(), (std::vector<Node>{d_true, d_false, d_a, d_c}));
 }
@@ -193,8 +193,8 @@ TEST_F(EqualityEngineTest, Iterators)
 {
   makeEngine();
   Node fa = f(d_a);
-  d_ee->addTermInternal(fa);
-  d_ee->addTermInternal(d_c);
+  d_ee->addTerm(fa);
+  d_ee->addTerm(d_c);
   assertEq(d_a, d_b);
   assertEq(d_c, d_a);
   // a's class survives (larger); members in list order from the start.

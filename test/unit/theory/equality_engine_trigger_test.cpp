@@ -41,7 +41,7 @@ TEST_F(EqualityEngineTest, TriggerTermsWhenNotAllowed)
   d_ee->addTriggerTerm(d_a, THEORY_UF);
   EXPECT_TRUE(d_ee->hasTerm(d_a));
   EXPECT_FALSE(d_ee->isTriggerTerm(d_a, THEORY_UF));
-  d_ee->addTermInternal(d_c1);
+  d_ee->addTerm(d_c1);
   EXPECT_TRUE(d_ee->isTriggerTerm(d_c1, THEORY_UF));
 }
 
@@ -219,7 +219,7 @@ TEST_F(EqualityEngineTest, TriggerBufferAllocationFailure)
   // Exactly fills the 100000 bytes.
   std::vector<Node> vars = addTriggerVariables(d_nm, *d_ee, d_u, 12500);
   Node x = d_nm.mkVar("x", d_u);
-  d_ee->addTermInternal(x);
+  d_ee->addTerm(x);
   ReallocProbe::s_fail = true;
   EXPECT_THROW(d_ee->addTriggerTerm(x, THEORY_UF), std::bad_alloc);
   ReallocProbe::s_fail = false;

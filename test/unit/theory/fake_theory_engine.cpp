@@ -4,10 +4,10 @@
 #include "fake_engines.h"
 
 #include "prop/prop_engine.h"
-#include "theory/combination_engine.h"
+#include "theory/engine/combination_engine.h"
 #include "theory/decision_manager.h"
-#include "theory/plugin_module.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/plugin_module.h"
+#include "theory/engine/theory_engine.h"
 #include "util/resource_manager.h"
 
 namespace tovra::internal {

@@ -7,7 +7,7 @@
 
 #include "expr/divisible.h"
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "expr/dtype_selector.h"
 #include "expr/int_and.h"
 #include "expr/node_builder.h"

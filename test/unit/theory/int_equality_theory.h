@@ -16,7 +16,7 @@
 #include "theory/theory_inference_manager.h"
 #include "theory/theory_rewriter.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 
 namespace tovra::internal::test {
 
@@ -86,7 +86,7 @@ class IntEqualityTheory : public theory::Theory
     }
     else
     {
-      d_equalityEngine->addTermInternal(t);
+      d_equalityEngine->addTerm(t);
     }
   }
   TrustNode explain(TNode literal) override

@@ -21,7 +21,7 @@
 #include "theory/logic_info.h"
 #include "theory/rewriter.h"
 #include "theory/theory_model.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "theory/uf/theory_uf_rewriter.h"
 #include "util/integer.h"
 #include "rewriter_test_rewriters.h"

@@ -22,7 +22,7 @@
 #include "smt/plugin.h"
 #include "theory/logic_info.h"
 #include "theory/theory_constructor.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory_search_driver.h"
 #include "util/statistics_registry.h"
 #include "util/statistics_value.h"

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "theory/output_channel.h"
-#include "theory/plugin_module.h"
+#include "theory/engine/plugin_module.h"
 #include "theory/trust_substitutions.h"
 #include "theory_engine_fixture.h"
 #include "util/exception.h"

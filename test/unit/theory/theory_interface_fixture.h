@@ -22,12 +22,12 @@
 #include "theory/output_channel.h"
 #include "theory/rewriter.h"
 #include "theory/theory.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 #include "theory/theory_eq_notify.h"
 #include "theory/theory_inference_manager.h"
 #include "theory/theory_rewriter.h"
 #include "theory/theory_state.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "util/integer.h"
 #include "util/statistics_registry.h"
 #include "util/statistics_value.h"
@@ -36,15 +36,17 @@ namespace tovra::internal::test {
 
 /**
  * Theory UF as far as the default check goes: its hooks record what they
- * see and can be told to take over facts or the whole check.
+ * see and can be told to take over facts or the whole check. IM is the
+ * class of its inference manager.
  */
-class RecordingTheory : public theory::Theory
+template <class IM>
+class RecordingTheoryWith : public theory::Theory
 {
  public:
-  RecordingTheory(Env& env,
-                  theory::OutputChannel& out,
-                  theory::Valuation valuation,
-                  bool cacheLemmas = true)
+  RecordingTheoryWith(Env& env,
+                      theory::OutputChannel& out,
+                      theory::Valuation valuation,
+                      bool cacheLemmas = true)
       : Theory(theory::THEORY_UF, env, out, valuation),
         d_state(env, valuation),
         d_im(env, *this, d_state, "theory::uf::", cacheLemmas),
@@ -119,7 +121,7 @@ class RecordingTheory : public theory::Theory
   using Theory::processCarePairArgs;
 
   theory::TheoryState d_state;
-  theory::TheoryInferenceManager d_im;
+  IM d_im;
   theory::TheoryEqNotifyClass d_notify;
   std::vector<std::string> d_events;
   bool d_takeCheck = false;
@@ -127,6 +129,8 @@ class RecordingTheory : public theory::Theory
   /** Replaces the default care graph computation when set. */
   std::function<void()> d_careGraphStep;
 };
+
+using RecordingTheory = RecordingTheoryWith<theory::TheoryInferenceManager>;
 
 /**
  * Rewrites a disjunction to true when it has true or a literal and its

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "expr/dtype.h"
-#include "expr/dtype_cons.h"
+#include "expr/dtype_constructor.h"
 #include "theory/ee_setup_info.h"
 #include "theory/output_channel.h"
 #include "theory/theory.h"
@@ -110,7 +110,7 @@ class TheoryModelBuilderTest : public ModelTest
     return makeModel(funcValues);
   }
   /** Registers t in the model's engine as a class of its own. */
-  void add(TNode t) { d_modelEe->addTermInternal(t); }
+  void add(TNode t) { d_modelEe->addTerm(t); }
   Node ite(TNode c, TNode t, TNode e)
   {
     return d_nm.mkNode(kind::ITE, {c, t, e});

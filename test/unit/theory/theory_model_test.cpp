@@ -5,7 +5,7 @@
 
 #include "expr/node_algorithm.h"
 #include "theory/theory_model_builder.h"
-#include "theory/uf/equality_engine_iterator.h"
+#include "theory/ee/equality_engine_iterator.h"
 #include "model_test_fixture.h"
 
 namespace tovra::internal::theory {
@@ -78,7 +78,7 @@ TEST_F(TheoryModelTest, CopiesAnEqualityEngineRestrictedToTerms)
   source.assertEquality(eqBC, true, eqBC);
   source.assertPredicate(d_p, false, d_p.notNode());
   source.assertEquality(d_q.eqNode(d_p.notNode()), true, d_q);
-  source.addTermInternal(d_c);
+  source.addTerm(d_c);
   TheoryModel& m = makeModel();
   std::set<Node> termSet{d_a, d_p};
   EXPECT_TRUE(m.assertEqualityEngine(&source, &termSet));

@@ -3,7 +3,7 @@
 #include "context/context.h"
 #include "fake_engines.h"
 #include "smt/env.h"
-#include "theory/theory_engine.h"
+#include "theory/engine/theory_engine.h"
 
 namespace tovra::internal::test {
 

@@ -241,8 +241,8 @@ TEST_F(TheoryStateTest, CarePairsOfApplicationArguments)
   d_theory->addSharedTerm(d_a);
   d_theory->addSharedTerm(d_b);
   d_theory->addSharedTerm(d_c);
-  d_ee->addTermInternal(f(d_a));
-  d_ee->addTermInternal(f(d_c));
+  d_ee->addTerm(f(d_a));
+  d_ee->addTerm(f(d_c));
   assertFacts({eq(d_b, d_c)});
   theory::CarePairArgumentCallback callback(*d_theory);
   CareGraph graph;

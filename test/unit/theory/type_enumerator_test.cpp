@@ -103,9 +103,7 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.integerType(),
-                              d_nm.realType(),
-                              NodeManager::mkArrayType(d_u, d_u)};
+  std::vector<TypeNode> types{NodeManager::mkArrayType(d_u, d_u)};
   for (const TypeNode& t : types)
   {
     try

@@ -8,7 +8,7 @@
 #include "smt/env.h"
 #include "theory/logic_info.h"
 #include "theory/theory_model.h"
-#include "theory/uf/equality_engine.h"
+#include "theory/ee/equality_engine.h"
 #include "theory/uf/uf_model_tree.h"
 #include "uf_test_fixture.h"
 

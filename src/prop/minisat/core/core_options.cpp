@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include "options/option_exception.h"
 
 namespace tovra::internal::Minisat {
 
@@ -92,5 +95,22 @@ const DoubleOption opt_garbage_frac(
     s_infinity,
     false,
     false);
+
+int32_t checkedCcminMode(int32_t mode)
+{
+  if (mode == 1)
+  {
+    throw OptionException(
+        "ccmin-mode = 1 is not a legal setting, basic conflict clause "
+        "minimization is not supported.");
+  }
+  if (mode < opt_ccmin_mode.min_value || mode > opt_ccmin_mode.max_value)
+  {
+    throw OptionException("ccmin-mode = " + std::to_string(mode)
+                          + " is not a legal setting, value should be "
+                            "between 0 and 2.");
+  }
+  return mode;
+}
 
 }  // namespace tovra::internal::Minisat

@@ -1,3 +1,5 @@
+// Construction, variables, clause storage in the arena (attach, detach,
+// remove), backtracking, activities, and the arena's garbage collection.
 #include "prop/minisat/core/solver.h"
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include "context/context.h"
 #include "options/options.h"
 #include "prop/minisat/core/core_options.h"
-#include "prop/minisat/minisat.h"
 #include "prop/sat_proof_manager.h"
 #include "prop/theory_proxy.h"
 #include "smt/env.h"
@@ -33,7 +34,7 @@ Solver::Solver(Env& env,
       randomVarFreq(opt_random_var_freq.value),
       randomSeed(opt_random_seed.value),
       lubyRestart(opt_luby_restart.value),
-      ccminMode(opt_ccmin_mode.value),
+      ccminMode(checkedCcminMode(opt_ccmin_mode.value)),
       phaseSaving(opt_phase_saving.value),
       randomPolarity(false),
       randomInitActivity(opt_rnd_init_act.value),
@@ -44,17 +45,6 @@ Solver::Solver(Env& env,
       learntSizeInc(1.1),
       learntSizeAdjustStartConfl(100),
       learntSizeAdjustInc(1.5),
-      solves(0),
-      starts(0),
-      decisions(0),
-      rndDecisions(0),
-      propagations(0),
-      conflicts(0),
-      decVars(0),
-      clausesLiterals(0),
-      learntsLiterals(0),
-      maxLiterals(0),
-      totLiterals(0),
       ok(true),
       claInc(1.0),
       varInc(1.0),
@@ -86,6 +76,16 @@ Solver::Solver(Env& env,
   varFalse = newVar(false, false, false);
   uncheckedEnqueue(mkLit(varTrue, false));
   uncheckedEnqueue(mkLit(varFalse, true));
+}
+
+void Solver::setParameters(const Parameters& p)
+{
+  verbosity = p.verbosity;
+  randomVarFreq = p.randomVarFreq;
+  varDecay = p.varDecay;
+  clauseDecay = p.clauseDecay;
+  restartFirst = p.restartFirst;
+  restartInc = p.restartInc;
 }
 
 Solver::~Solver() {}
@@ -130,11 +130,11 @@ void Solver::setDecisionVar(Var v, bool b)
 {
   if (b && !decisionVar[v])
   {
-    decVars++;
+    counters.decVars++;
   }
   else if (!b && decisionVar[v])
   {
-    decVars--;
+    counters.decVars--;
   }
   decisionVar[v] = b;
   insertVarOrder(v);
@@ -157,7 +157,7 @@ void Solver::uncheckedEnqueue(Lit p, CRef from)
   trail.push_(p);
   if (theoryAtom[x] && proxy != nullptr)
   {
-    proxy->enqueueTheoryLiteral(prop::MinisatSatSolver::toSatLiteral(p));
+    proxy->enqueueTheoryLiteral(toSatLiteral(p));
   }
 }
 
@@ -168,11 +168,11 @@ void Solver::attachClause(CRef cr)
   watches[~c[1]].push(Watcher(cr, c[0]));
   if (c.removable())
   {
-    learntsLiterals += c.size();
+    counters.learntsLiterals += c.size();
   }
   else
   {
-    clausesLiterals += c.size();
+    counters.clausesLiterals += c.size();
   }
 }
 
@@ -197,11 +197,11 @@ void Solver::detachClause(CRef cr, bool strict)
   }
   if (c.removable())
   {
-    learntsLiterals -= c.size();
+    counters.learntsLiterals -= c.size();
   }
   else
   {
-    clausesLiterals -= c.size();
+    counters.clausesLiterals -= c.size();
   }
 }
 
@@ -300,6 +300,56 @@ void Solver::checkGarbage(double frac)
   {
     garbageCollect();
   }
+}
+
+void Solver::garbageCollect()
+{
+  ClauseAllocator to(ca.size() - ca.wasted());
+  relocAll(to);
+  to.moveTo(ca);
+}
+
+void Solver::relocAll(ClauseAllocator& to)
+{
+  watches.cleanAllDirty();
+  for (Var v = 0; v < nVars(); v++)
+  {
+    for (int32_t s = 0; s < 2; s++)
+    {
+      vec<Watcher>& ws = watches[mkLit(v, s != 0)];
+      for (int32_t j = 0; j < ws.size(); j++) ca.reloc(ws[j].cref, to);
+    }
+  }
+
+  for (int32_t i = 0; i < trail.size(); i++)
+  {
+    CRef& r = varData[var(trail[i])].reason;
+    // A relocated clause's first literal holds its new reference, so the
+    // relocation test comes first.
+    if (r != CRef_Undef && r != CRef_Lazy && (ca[r].reloced() || locked(r)))
+    {
+      ca.reloc(r, to);
+    }
+  }
+
+  for (int32_t i = 0; i < removableClauses.size(); i++)
+  {
+    ca.reloc(removableClauses[i], to);
+  }
+  for (int32_t i = 0; i < persistentClauses.size(); i++)
+  {
+    ca.reloc(persistentClauses[i], to);
+  }
+
+  int32_t i;
+  int32_t j;
+  for (i = j = 0; i < queuedPersistent.size(); i++)
+  {
+    if (ca[queuedPersistent[i]].mark() == 1) continue;
+    ca.reloc(queuedPersistent[i], to);
+    queuedPersistent[j++] = queuedPersistent[i];
+  }
+  queuedPersistent.shrink(i - j);
 }
 
 double Solver::drand(double& seed)

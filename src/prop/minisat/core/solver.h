@@ -8,6 +8,12 @@
 //
 // The code keeps MiniSat's own style: plain structures, its own growable
 // arrays, clauses in one arena addressed by index, members without prefix.
+//
+// The members are split over five files: solver.cpp (variables, the clause
+// arena, backtracking, activities, garbage collection), solver_propagate.cpp
+// (addClause_, propagate and the theory hooks), solver_search.cpp (solve_,
+// search, analyze, decisions, reduceDB, simplify), solver_user_levels.cpp
+// (push and pop) and solver_dimacs.cpp (toDimacs).
 #ifndef TOVRA__PROP__MINISAT__CORE__SOLVER_H
 #define TOVRA__PROP__MINISAT__CORE__SOLVER_H
 
@@ -77,9 +83,14 @@ class Solver : protected EnvObj
   /**
    * Adds the clause ps, which is filtered and reordered in place (callers
    * pass a copy). id becomes undefClauseId when the clause is a tautology
-   * or satisfied for good. Answers false exactly when the solver is or
-   * becomes contradictory. While busy, the clause is queued and merged at
+   * or satisfied for good. While busy, the clause is queued and merged at
    * the next propagation.
+   *
+   * Before: every variable of ps exists. After: the clause is stored and
+   * watched, or queued, or dropped as satisfied; outside the search, a
+   * clause that is unit under the current assignment is propagated at
+   * once (Boolean propagation only). Answers false exactly
+   * when the solver is or becomes contradictory (okay() false).
    */
   bool addClause_(vec<Lit>& ps, bool removable, prop::ClauseId& id);
 
@@ -150,6 +161,88 @@ class Solver : protected EnvObj
     bool operator()(const Watcher& w) const { return ca[w.cref].mark() == 1; }
   };
 
+  /** The search counters; statistics read them in place. */
+  struct SearchCounters
+  {
+    uint64_t solves = 0;
+    uint64_t starts = 0;
+    uint64_t decisions = 0;
+    uint64_t rndDecisions = 0;
+    uint64_t propagations = 0;
+    uint64_t conflicts = 0;
+    uint64_t decVars = 0;
+    uint64_t clausesLiterals = 0;
+    uint64_t learntsLiterals = 0;
+    uint64_t maxLiterals = 0;
+    uint64_t totLiterals = 0;
+  };
+  const SearchCounters& getCounters() const { return counters; }
+
+  /** The search parameters that the options set before each solve. */
+  struct Parameters
+  {
+    /** 1 for the statistics table, -1 for silence. */
+    int32_t verbosity;
+    double randomVarFreq;
+    double varDecay;
+    double clauseDecay;
+    int32_t restartFirst;
+    double restartInc;
+  };
+  void setParameters(const Parameters& p);
+  /** The seed of the random decisions; the sequence goes on from it. */
+  void setRandomSeed(double seed) { randomSeed = seed; }
+
+  /** False once the clauses are contradictory at this user level. */
+  bool okay() const { return ok; }
+  /** The variables fixed to true and to false at construction. */
+  Var trueVar() const { return varTrue; }
+  Var falseVar() const { return varFalse; }
+  /** The current user level. */
+  int32_t getAssertionLevel() const { return assertionLevel; }
+
+  /** The assumptions of the next solve_ call. */
+  void clearAssumptions() { assumptions.clear(); }
+  void addAssumption(Lit p) { assumptions.push(p); }
+  /** A solve call stops with undefined after x more conflicts. */
+  void setConfBudget(int64_t x)
+  {
+    conflictBudget = static_cast<int64_t>(counters.conflicts) + x;
+  }
+  /** No conflict or propagation budget. */
+  void budgetOff()
+  {
+    conflictBudget = -1;
+    propagationBudget = -1;
+  }
+  /** The running search stops at its next safe point with undefined. */
+  void interrupt() { asynchInterrupt = true; }
+  void clearInterrupt() { asynchInterrupt = false; }
+
+  /** Whether the last answer true left a model value for x. */
+  bool hasModelValue(Var x) const { return x < model.size(); }
+  /** The final conflict over the assumptions of the last answer false. */
+  const vec<Lit>& getFinalConflict() const { return finalConflict; }
+  /** The assigned literals in assignment order. */
+  const vec<Lit>& getTrail() const { return trail; }
+  /** Assigned by a decision above level 0. */
+  bool isDecision(Var x) const
+  {
+    return varData[x].reason == CRef_Undef && varData[x].level > 0;
+  }
+  /** Fixed for good: introduced, assigned and asserted at level 0. */
+  bool isFixed(Var x) const
+  {
+    const VarData& data = varData[x];
+    return data.introLevel == 0 && data.userLevel == 0 && data.level == 0;
+  }
+  /** Tries l first when its variable is next decided. */
+  void preferPhase(Lit l)
+  {
+    polarity[var(l)] = static_cast<char>(sign(l) | 0x2);
+  }
+
+ protected:
   prop::TheoryProxy* proxy;
   context::Context* context;
   /** The current user level. */
@@ -195,17 +288,7 @@ class Solver : protected EnvObj
   int32_t learntSizeAdjustStartConfl;
   double learntSizeAdjustInc;
 
-  uint64_t solves;
-  uint64_t starts;
-  uint64_t decisions;
-  uint64_t rndDecisions;
-  uint64_t propagations;
-  uint64_t conflicts;
-  uint64_t decVars;
-  uint64_t clausesLiterals;
-  uint64_t learntsLiterals;
-  uint64_t maxLiterals;
-  uint64_t totLiterals;
+  SearchCounters counters;
 
   /** False once the clauses are contradictory at this user level. */
   bool ok;
@@ -255,7 +338,7 @@ class Solver : protected EnvObj
   /** Where the statistics table and the dump go. */
   std::ostream& out;
 
- protected:
+
   /** Sets busy and restores its previous value when it goes. */
   class BusyScope
   {
@@ -284,13 +367,48 @@ class Solver : protected EnvObj
   bool locked(CRef cr) const;
   bool satisfied(const Clause& c) const;
 
+  /**
+   * Propagates the enqueued facts: queued clauses are merged first, then
+   * Boolean propagation runs to fixpoint and, for CHECK_STANDARD, the
+   * theories are checked after each fixpoint and their propagations and
+   * lemmas taken; CHECK_FULL runs one full theory check instead.
+   *
+   * Returns the conflicting clause, or CRef_Undef. After: without a
+   * conflict the propagation queue is empty (qhead == trail.size()); after
+   * a conflict it may not be. recheck tells whether a full check must run
+   * again.
+   */
   CRef propagate(TheoryCheckType type);
   CRef propagateBool();
   void propagateTheory();
   void theoryCheck(uint32_t effort);
   CRef updateLemmas();
 
+  /**
+   * Searches for a model for at most nofConflicts conflicts (no bound when
+   * negative) within the conflict and propagation budgets. Before: okay().
+   *
+   * Returns l_True for a complete assignment that the clauses and, at full
+   * effort, the theories accept (the trail stays for the model); l_False
+   * when the clauses are contradictory or an assumption is refuted (then
+   * finalConflict is set); l_Undef when a bound or budget ran out or the
+   * search was interrupted, after backtracking to level 0.
+   */
   lbool search(int32_t nofConflicts);
+  /**
+   * First-UIP conflict analysis of the conflicting clause confl.
+   * Before: outLearnt is empty and decisionLevel() > 0.
+   *
+   * After: outLearnt is the learned clause, minimised by ccminMode;
+   * outLearnt[0] is the asserting literal (the complement of the first
+   * unique implication point) and, for more than one literal, outLearnt[1]
+   * has the highest decision level of the rest, which is outBtLevel (0 for
+   * a unit clause). The trail is unchanged; the seen marks are cleared.
+   *
+   * Returns the highest user level among the clauses resolved and the
+   * level-0 literals resolved away or minimised: the user level at which
+   * the learned clause holds.
+   */
   int32_t analyze(CRef confl, vec<Lit>& outLearnt, int32_t& outBtLevel);
   bool litRedundant(Lit p, uint32_t abstractLevels);
   void analyzeFinal(Lit p, vec<Lit>& outConflict);

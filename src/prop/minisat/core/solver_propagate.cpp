@@ -4,7 +4,6 @@
 
 #include "options/options.h"
 #include "prop/minisat/core/solver.h"
-#include "prop/minisat/minisat.h"
 #include "prop/minisat/mtl/sort.h"
 #include "prop/sat_proof_manager.h"
 #include "prop/theory_proxy.h"
@@ -110,7 +109,7 @@ bool Solver::addClause_(vec<Lit>& ps, bool removable, prop::ClauseId& id)
       prop::SatClause clause;
       for (int32_t k = 0; k < ps.size(); k++)
       {
-        clause.push_back(prop::MinisatSatSolver::toSatLiteral(ps[k]));
+        clause.push_back(toSatLiteral(ps[k]));
       }
       pfManager->notifyClauseInsertedAtLevel(clause, clauseLevel);
     }
@@ -131,7 +130,7 @@ bool Solver::addClause_(vec<Lit>& ps, bool removable, prop::ClauseId& id)
       if (needProof()) pfManager->registerSatLitAssumption(ps[0]);
       if (proxy != nullptr)
       {
-        prop::SatClause unit{prop::MinisatSatSolver::toSatLiteral(ps[0])};
+        prop::SatClause unit{toSatLiteral(ps[0])};
         proxy->notifySatClause(unit);
       }
     }
@@ -280,7 +279,7 @@ CRef Solver::propagateBool()
     }
     ws.shrink(static_cast<int32_t>(i - j));
   }
-  propagations += numProps;
+  counters.propagations += numProps;
   simpProps -= numProps;
   return confl;
 }
@@ -291,7 +290,7 @@ void Solver::propagateTheory()
   proxy->theoryPropagate(propagated);
   for (const prop::SatLiteral& satLit : propagated)
   {
-    Lit p = prop::MinisatSatSolver::toMinisatLit(satLit);
+    Lit p = toMinisatLit(satLit);
     lbool v = value(p);
     if (v == l_Undef)
     {
@@ -303,7 +302,7 @@ void Solver::propagateTheory()
       prop::SatClause explanation;
       proxy->explainPropagation(satLit, explanation);
       addTmp.clear();
-      prop::MinisatSatSolver::toMinisatClause(explanation, addTmp);
+      toMinisatClause(explanation, addTmp);
       prop::ClauseId id = prop::errorClauseId;
       addClause_(addTmp, true, id);
     }
@@ -374,7 +373,7 @@ CRef Solver::updateLemmas()
         prop::SatClause clause;
         for (int32_t k = 0; k < lemma.size(); k++)
         {
-          clause.push_back(prop::MinisatSatSolver::toSatLiteral(lemma[k]));
+          clause.push_back(toSatLiteral(lemma[k]));
         }
         pfManager->notifyClauseInsertedAtLevel(clause, clauseLevel);
       }
@@ -427,10 +426,10 @@ CRef Solver::reason(Var x)
 
   Lit l = mkLit(x, value(x) != l_True);
   prop::SatClause explanation;
-  proxy->explainPropagation(prop::MinisatSatSolver::toSatLiteral(l),
+  proxy->explainPropagation(toSatLiteral(l),
                             explanation);
   vec<Lit> clause;
-  prop::MinisatSatSolver::toMinisatClause(explanation, clause);
+  toMinisatClause(explanation, clause);
   sort(clause, lemma_lt(*this));
 
   int32_t clauseLevel = assertionLevel;

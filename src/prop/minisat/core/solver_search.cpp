@@ -7,7 +7,6 @@
 #include <ostream>
 
 #include "prop/minisat/core/solver.h"
-#include "prop/minisat/minisat.h"
 #include "prop/minisat/mtl/print_formatted.h"
 #include "prop/minisat/mtl/sort.h"
 #include "prop/sat_proof_manager.h"
@@ -66,7 +65,7 @@ lbool Solver::solve_()
   // Assumptions are decided from level 0 on, one level each.
   cancelUntil(0);
 
-  solves++;
+  counters.solves++;
   learntLimit = persistentClauses.size() * learntSizeFactor;
   learntAdjustConfl = learntSizeAdjustStartConfl;
   learntAdjustCount = static_cast<int32_t>(learntAdjustConfl);
@@ -120,7 +119,7 @@ lbool Solver::solve_()
 
 lbool Solver::search(int32_t nofConflicts)
 {
-  starts++;
+  counters.starts++;
   TheoryCheckType checkType = CHECK_STANDARD;
   int32_t conflictC = 0;
   vec<Lit> learntClause;
@@ -130,7 +129,7 @@ lbool Solver::search(int32_t nofConflicts)
     CRef confl = propagate(checkType);
     if (confl != CRef_Undef)
     {
-      conflicts++;
+      counters.conflicts++;
       conflictC++;
       if (decisionLevel() == 0)
       {
@@ -160,7 +159,7 @@ lbool Solver::search(int32_t nofConflicts)
         if (proxy != nullptr)
         {
           prop::SatClause unit{
-              prop::MinisatSatSolver::toSatLiteral(learntClause[0])};
+              toSatLiteral(learntClause[0])};
           proxy->notifySatClause(unit);
         }
       }
@@ -171,7 +170,7 @@ lbool Solver::search(int32_t nofConflicts)
         if (proxy != nullptr)
         {
           prop::SatClause clause;
-          prop::MinisatSatSolver::toSatClause(ca[cr], clause);
+          toSatClause(ca[cr], clause);
           proxy->notifySatClause(clause);
         }
         removableClauses.push(cr);
@@ -269,15 +268,16 @@ void Solver::printProgressLine()
   printFormatted(
       out,
       "| %9d | %7d %8d %8d | %8d %8d %6.0f | %6.3f %% |\n",
-      static_cast<int32_t>(conflicts),
-      static_cast<int32_t>(decVars) - rootAssigns,
+      static_cast<int32_t>(counters.conflicts),
+      static_cast<int32_t>(counters.decVars) - rootAssigns,
       persistentClauses.size(),
-      static_cast<int32_t>(clausesLiterals),
+      static_cast<int32_t>(counters.clausesLiterals),
       static_cast<int32_t>(learntLimit),
       removableClauses.size(),
       removableClauses.size() == 0
           ? 0.0
-          : static_cast<double>(learntsLiterals) / removableClauses.size(),
+          : static_cast<double>(counters.learntsLiterals)
+                / removableClauses.size(),
       progressEstimate() * 100);
 }
 
@@ -286,9 +286,10 @@ bool Solver::withinBudget()
   if (proxy != nullptr) proxy->spendResource(Resource::SatConflictStep);
   return !asynchInterrupt
          && (conflictBudget < 0
-             || static_cast<uint64_t>(conflictBudget) > conflicts)
+             || static_cast<uint64_t>(conflictBudget) > counters.conflicts)
          && (propagationBudget < 0
-             || static_cast<uint64_t>(propagationBudget) > propagations);
+             || static_cast<uint64_t>(propagationBudget)
+                    > counters.propagations);
 }
 
 int32_t Solver::analyze(CRef confl, vec<Lit>& outLearnt, int32_t& outBtLevel)
@@ -378,8 +379,8 @@ int32_t Solver::analyze(CRef confl, vec<Lit>& outLearnt, int32_t& outBtLevel)
   {
     Unreachable() << "basic conflict clause minimisation is not supported";
   }
-  maxLiterals += sizeBefore;
-  totLiterals += outLearnt.size();
+  counters.maxLiterals += sizeBefore;
+  counters.totLiterals += outLearnt.size();
 
   if (outLearnt.size() == 1)
   {
@@ -477,7 +478,7 @@ Lit Solver::pickBranchLit()
     {
       bool requirePhase = false;
       bool stopSearch = false;
-      Lit next = prop::MinisatSatSolver::toMinisatLit(
+      Lit next = toMinisatLit(
           proxy->getNextDecisionRequest(requirePhase, stopSearch));
       if (stopSearch) return lit_Undef;
       if (next == lit_Undef) break;
@@ -488,7 +489,7 @@ Lit Solver::pickBranchLit()
       }
       if (value(next) == l_Undef)
       {
-        decisions++;
+        counters.decisions++;
         return next;
       }
     }
@@ -500,7 +501,7 @@ Lit Solver::pickBranchLit()
     next = orderHeap[irand(randomSeed, orderHeap.size())];
     if (value(next) == l_Undef && decisionVar[next])
     {
-      rndDecisions++;
+      counters.rndDecisions++;
     }
   }
   // Assigned variables stay in the heap until they come to the top.
@@ -509,7 +510,7 @@ Lit Solver::pickBranchLit()
     if (orderHeap.empty()) return lit_Undef;
     next = orderHeap.removeMin();
   }
-  decisions++;
+  counters.decisions++;
   bool s
       = randomPolarity ? drand(randomSeed) < 0.5 : (polarity[next] & 0x1) != 0;
   return mkLit(next, s);
@@ -597,7 +598,8 @@ bool Solver::simplify()
   checkGarbage();
   rebuildOrderHeap();
   simpAssigns = nAssigns();
-  simpProps = static_cast<int64_t>(clausesLiterals + learntsLiterals);
+  simpProps = static_cast<int64_t>(counters.clausesLiterals
+                                   + counters.learntsLiterals);
   return true;
 }
 

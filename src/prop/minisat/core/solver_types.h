@@ -1,5 +1,6 @@
 // The basic types of the MiniSat-derived solver: variables, literals,
-// three-valued Booleans, and clauses in an arena of 32-bit words.
+// three-valued Booleans, and clauses in an arena of 32-bit words; and the
+// conversions between these and the propositional engine's SAT types.
 #ifndef TOVRA__PROP__MINISAT__CORE__SOLVER_TYPES_H
 #define TOVRA__PROP__MINISAT__CORE__SOLVER_TYPES_H
 
@@ -7,6 +8,7 @@
 
 #include "prop/minisat/mtl/region_allocator.h"
 #include "prop/minisat/mtl/vec.h"
+#include "prop/sat_solver_types.h"
 
 namespace tovra::internal::Minisat {
 
@@ -276,6 +278,50 @@ class ClauseAllocator : public RegionAllocator<uint32_t>
   /** Whether clauses without removable flag get the extra word. */
   bool extra_clause_field;
 };
+
+/* Conversions to and from the propositional engine's SAT types. */
+
+/** Sign-extended: var_Undef becomes undefSatVariable. */
+inline prop::SatVariable toSatVariable(Var var)
+{
+  return static_cast<prop::SatVariable>(static_cast<int64_t>(var));
+}
+/** The low 32 bits of the code: undefSatLiteral becomes lit_Undef. */
+inline Lit toMinisatLit(prop::SatLiteral lit)
+{
+  return toLit(static_cast<int32_t>(static_cast<uint32_t>(lit.code())));
+}
+inline prop::SatLiteral toSatLiteral(Lit lit)
+{
+  if (lit == lit_Undef) return prop::undefSatLiteral;
+  return prop::SatLiteral(toSatVariable(var(lit)), sign(lit));
+}
+inline prop::SatValue toSatLiteralValue(lbool res)
+{
+  if (res == l_True) return prop::SAT_VALUE_TRUE;
+  if (res == l_Undef) return prop::SAT_VALUE_UNKNOWN;
+  return prop::SAT_VALUE_FALSE;
+}
+inline lbool toMinisatlbool(prop::SatValue val)
+{
+  if (val == prop::SAT_VALUE_TRUE) return l_True;
+  if (val == prop::SAT_VALUE_UNKNOWN) return l_Undef;
+  return l_False;
+}
+/** Appends the converted literals; out is not emptied first. */
+inline void toMinisatClause(const prop::SatClause& clause, vec<Lit>& out)
+{
+  for (const prop::SatLiteral& lit : clause) out.push(toMinisatLit(lit));
+}
+/** Appends the converted literals; out is not emptied first. */
+inline void toSatClause(const Clause& clause, prop::SatClause& out)
+{
+  out.reserve(out.size() + clause.size());
+  for (int32_t i = 0; i < clause.size(); i++)
+  {
+    out.push_back(toSatLiteral(clause[i]));
+  }
+}
 
 }  // namespace tovra::internal::Minisat
 

@@ -1,8 +1,7 @@
-// User-level push and pop, the removal of what a pop undoes, and the
-// compaction of the clause arena.
+// User-level push and pop, the removal of what a pop undoes, and the order
+// heap as the decision heuristic sees it.
 #include "context/context.h"
 #include "prop/minisat/core/solver.h"
-#include "prop/minisat/minisat.h"
 #include "prop/sat_proof_manager.h"
 #include "prop/theory_proxy.h"
 
@@ -92,56 +91,6 @@ void Solver::resizeVars(int32_t newSize)
   theoryAtom.shrink(k);
 }
 
-void Solver::garbageCollect()
-{
-  ClauseAllocator to(ca.size() - ca.wasted());
-  relocAll(to);
-  to.moveTo(ca);
-}
-
-void Solver::relocAll(ClauseAllocator& to)
-{
-  watches.cleanAllDirty();
-  for (Var v = 0; v < nVars(); v++)
-  {
-    for (int32_t s = 0; s < 2; s++)
-    {
-      vec<Watcher>& ws = watches[mkLit(v, s != 0)];
-      for (int32_t j = 0; j < ws.size(); j++) ca.reloc(ws[j].cref, to);
-    }
-  }
-
-  for (int32_t i = 0; i < trail.size(); i++)
-  {
-    CRef& r = varData[var(trail[i])].reason;
-    // A relocated clause's first literal holds its new reference, so the
-    // relocation test comes first.
-    if (r != CRef_Undef && r != CRef_Lazy && (ca[r].reloced() || locked(r)))
-    {
-      ca.reloc(r, to);
-    }
-  }
-
-  for (int32_t i = 0; i < removableClauses.size(); i++)
-  {
-    ca.reloc(removableClauses[i], to);
-  }
-  for (int32_t i = 0; i < persistentClauses.size(); i++)
-  {
-    ca.reloc(persistentClauses[i], to);
-  }
-
-  int32_t i;
-  int32_t j;
-  for (i = j = 0; i < queuedPersistent.size(); i++)
-  {
-    if (ca[queuedPersistent[i]].mark() == 1) continue;
-    ca.reloc(queuedPersistent[i], to);
-    queuedPersistent[j++] = queuedPersistent[i];
-  }
-  queuedPersistent.shrink(i - j);
-}
-
 std::vector<Node> Solver::getMiniSatOrderHeap()
 {
   std::vector<Node> heapList;
@@ -149,7 +98,7 @@ std::vector<Node> Solver::getMiniSatOrderHeap()
   for (int32_t i = 0; i < orderHeap.size(); i++)
   {
     heapList.push_back(proxy->getNode(
-        prop::MinisatSatSolver::toSatLiteral(mkLit(orderHeap[i], false))));
+        toSatLiteral(mkLit(orderHeap[i], false))));
   }
   return heapList;
 }

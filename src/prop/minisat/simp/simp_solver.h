@@ -76,6 +76,7 @@ class SimpSolver : public Solver
     }
   };
 
+ protected:
   int32_t grow;
   int32_t clauseLim;
   int32_t subsumptionLim;
@@ -101,7 +102,6 @@ class SimpSolver : public Solver
   /** A one-literal scratch clause that subsumes with root-level facts. */
   CRef unitProbe;
 
- protected:
   void removeClause(CRef cr);
   bool strengthenClause(CRef cr, Lit l);
   /** The resolvent of ps and qs on v into out; false for a tautology. */

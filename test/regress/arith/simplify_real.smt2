@@ -1,0 +1,13 @@
+; EXPECT: (not (>= (* (- 1.0) p) (/ 3 2)))
+; EXPECT: (= p (/ 1 2))
+; EXPECT: (/ 3 2)
+; EXPECT: (* (/ 1 2) p)
+; EXPECT: (/ p 0.0)
+; Real relations are scaled to a leading coefficient of 1 or -1.
+(set-logic QF_LRA)
+(declare-const p Real)
+(simplify (> (+ (* 2 p) 3) 0))
+(simplify (= (* 2 p) 1))
+(simplify (/ 6 4))
+(simplify (/ p 2))
+(simplify (/ p 0))
