@@ -4,10 +4,10 @@
 
 #include "expr/node_manager.h"
 #include "proof/proof_checker.h"
+#include "theory/arith/arith_poly_norm.h"
 #include "theory/bv/bitblast/bitblaster.h"
 #include "theory/bv/theory_bv_utils.h"
 #include "theory/theory.h"
-#include "util/exception.h"
 
 namespace tovra::internal::theory::bv {
 
@@ -213,12 +213,8 @@ Node BVProofRuleChecker::checkInternal(ProofRule id,
       {
         return Node::null();
       }
-      if (eq[0] == eq[1])
-      {
-        return eq;
-      }
-      throwNotYetSupported(
-          "checking polynomial normal forms of bit-vector terms");
+      return arith::PolyNorm::isArithPolyNorm(eq[0], eq[1]) ? Node(eq)
+                                                            : Node::null();
     }
     case ProofRule::BV_POLY_NORM_EQ:
     {

@@ -1,9 +1,9 @@
 #include "theory/bv/theory_bv_rewriter.h"
 
 #include "expr/node_manager.h"
+#include "theory/arith/arith_poly_norm.h"
 #include "theory/bv/theory_bv_rewrite_rules.h"
 #include "theory/bv/theory_bv_utils.h"
-#include "util/exception.h"
 
 namespace tovra::internal::theory::bv {
 
@@ -115,8 +115,13 @@ Node TheoryBVRewriter::rewriteViaRule(ProofRewriteRule id, const Node& t)
     case ProofRewriteRule::MACRO_BV_EQ_SOLVE:
       if (k == kind::EQUAL && t[0] != t[1])
       {
-        throwNotYetSupported(
-            "the polynomial normal form of bit-vector differences");
+        // Decided when the difference of the sides normalises to a constant.
+        Node diff = NodeManager::mkNode(kind::BITVECTOR_SUB, t[0], t[1]);
+        Node norm = arith::PolyNorm::getPolyNorm(diff);
+        if (norm.isConst())
+        {
+          return d_nodeManager->mkConst(utils::isZero(norm));
+        }
       }
       break;
     case ProofRewriteRule::BV_UMULO_ELIM:
