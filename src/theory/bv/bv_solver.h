@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "expr/node.h"
+#include "expr/node_manager.h"
 #include "proof/trust_node.h"
 #include "smt/env_obj.h"
 #include "theory/ee_setup_info.h"
 #include "theory/equality_status.h"
 #include "theory/theory.h"
+#include "util/bitvector.h"
+#include "util/integer.h"
 
 namespace tovra::internal::theory {
 
@@ -65,6 +68,44 @@ class BVSolver : protected EnvObj
   virtual Node getValue(TNode node, bool useDefault) = 0;
 
  protected:
+  /**
+   * getValue over the bits that bitblaster gives node, where
+   * bitValue(bit, value) tells whether the Boolean term bit has a value
+   * and sets it.
+   */
+  template <class Bitblaster, class BitValue>
+  static Node valueOfBits(TNode node,
+                          bool useDefault,
+                          Bitblaster& bitblaster,
+                          BitValue bitValue)
+  {
+    if (node.isConst())
+    {
+      return node;
+    }
+    NodeManager* nm = node.getNodeManager();
+    uint32_t size = node.getType().getBitVectorSize();
+    if (!bitblaster.hasBBTerm(node))
+    {
+      return useDefault ? nm->mkConst(BitVector(size, 0u))
+                        : Node::null();
+    }
+    std::vector<Node> bits;
+    bitblaster.getBBTerm(node, bits);
+    Integer value(0);
+    for (size_t i = bits.size(); i-- > 0;)
+    {
+      bool bit = false;
+      bool hasValue = bitValue(bits[i], bit);
+      if (!hasValue && !useDefault)
+      {
+        return Node::null();
+      }
+      value = value * 2 + (hasValue && bit ? 1 : 0);
+    }
+    return nm->mkConst(BitVector(size, value));
+  }
+
   TheoryState* d_theoryState;
   TheoryInferenceManager& d_inferenceManager;
 };

@@ -275,35 +275,16 @@ bool BVSolverBitblast::collectModelValues(TheoryModel* m,
 
 Node BVSolverBitblast::getValue(TNode node, bool useDefault)
 {
-  if (node.isConst())
-  {
-    return node;
-  }
-  NodeManager* nm = node.getNodeManager();
-  if (!d_bitblaster->hasBBTerm(node))
-  {
-    return useDefault ? utils::mkConst(nm, utils::getSize(node), 0u)
-                      : Node::null();
-  }
-  std::vector<Node> bits;
-  d_bitblaster->getBBTerm(node, bits);
-  Integer value(0);
-  for (size_t i = bits.size(); i-- > 0;)
-  {
-    bool bit = false;
-    if (d_cnfStream->hasLiteral(bits[i]))
-    {
-      prop::SatValue sv =
-          d_satSolver->modelValue(d_cnfStream->getLiteral(bits[i]));
-      bit = sv == prop::SAT_VALUE_TRUE;
-    }
-    else if (!useDefault)
-    {
-      return Node::null();
-    }
-    value = value * 2 + (bit ? 1 : 0);
-  }
-  return utils::mkConst(nm, static_cast<uint32_t>(bits.size()), value);
+  return valueOfBits(
+      node, useDefault, *d_bitblaster, [this](TNode bit, bool& value) {
+        if (!d_cnfStream->hasLiteral(bit))
+        {
+          return false;
+        }
+        value = d_satSolver->modelValue(d_cnfStream->getLiteral(bit))
+                == prop::SAT_VALUE_TRUE;
+        return true;
+      });
 }
 
 }  // namespace tovra::internal::theory::bv

@@ -132,31 +132,11 @@ bool BVSolverBitblastInternal::collectModelValues(
 
 Node BVSolverBitblastInternal::getValue(TNode node, bool useDefault)
 {
-  if (node.isConst())
-  {
-    return node;
-  }
-  NodeManager* nm = node.getNodeManager();
-  if (!d_bitblaster->hasBBTerm(node))
-  {
-    return useDefault ? utils::mkConst(nm, utils::getSize(node), 0u)
-                      : Node::null();
-  }
-  std::vector<Node> bits;
-  d_bitblaster->getBBTerm(node, bits);
   Valuation& val = d_theoryState->getValuation();
-  Integer value(0);
-  for (size_t i = bits.size(); i-- > 0;)
-  {
-    bool bit = false;
-    bool hasValue = val.hasSatValue(bits[i], bit);
-    if (!hasValue && !useDefault)
-    {
-      return Node::null();
-    }
-    value = value * 2 + (hasValue && bit ? 1 : 0);
-  }
-  return utils::mkConst(nm, static_cast<uint32_t>(bits.size()), value);
+  return valueOfBits(
+      node, useDefault, *d_bitblaster, [&val](TNode bit, bool& value) {
+        return val.hasSatValue(bit, value);
+      });
 }
 
 }  // namespace tovra::internal::theory::bv

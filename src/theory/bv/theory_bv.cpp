@@ -253,7 +253,9 @@ void TheoryBV::ppStaticLearn(TNode in, std::vector<TrustNode>& learned)
             kind::IMPLIES,
             in,
             nm->mkNode(kind::OR,
-                       {p[0].eqNode(zero), p[1].eqNode(zero), p[0].eqNode(p[1])}));
+                       {p[0].eqNode(zero),
+                        p[1].eqNode(zero),
+                        p[0].eqNode(p[1])}));
         learned.push_back(TrustNode::mkTrustLemma(lemma, nullptr));
       }
     }

@@ -78,45 +78,15 @@ template <>
 bool RewriteRule<RewriteRuleId::AndOrFlattenDedup>::applies(TNode t)
 {
   Kind k = t.getKind();
-  if (k != kind::BITVECTOR_AND && k != kind::BITVECTOR_OR)
-  {
-    return false;
-  }
-  for (const TNode& c : t)
-  {
-    if (c.getKind() == k)
-    {
-      return true;
-    }
-  }
-  return false;
+  return (k == kind::BITVECTOR_AND || k == kind::BITVECTOR_OR)
+         && utils::hasChildOfSameKind(t);
 }
 
 template <>
 Node RewriteRule<RewriteRuleId::AndOrFlattenDedup>::apply(TNode t)
 {
-  Kind k = t.getKind();
-  std::vector<TNode> stack{t};
-  std::unordered_set<TNode> seen;
-  std::vector<Node> leaves;
-  while (!stack.empty())
-  {
-    TNode cur = stack.back();
-    stack.pop_back();
-    if (!seen.insert(cur).second)
-    {
-      continue;
-    }
-    if (cur.getKind() == k)
-    {
-      stack.insert(stack.end(), cur.begin(), cur.end());
-    }
-    else
-    {
-      leaves.push_back(cur);
-    }
-  }
-  return utils::mkSortedNode(k, leaves);
+  std::vector<Node> operands = utils::flattenSameKind(t, true);
+  return utils::mkSortedNode(t.getKind(), operands);
 }
 
 template <>
@@ -484,9 +454,10 @@ Node RewriteRule<RewriteRuleId::BitwiseSlicing>::apply(TNode t)
   {
     if (value.isBitSet(i) != value.isBitSet(high))
     {
-      pieces.push_back(NodeManager::mkNode(k,
-                                           utils::mkExtract(c, high, i + 1),
-                                           utils::mkExtract(rest, high, i + 1)));
+      pieces.push_back(
+          NodeManager::mkNode(k,
+                              utils::mkExtract(c, high, i + 1),
+                              utils::mkExtract(rest, high, i + 1)));
       high = i;
     }
   }

@@ -500,41 +500,17 @@ template <>
 bool RewriteRule<RewriteRuleId::FlattenAssoc>::applies(TNode t)
 {
   Kind k = t.getKind();
-  if (k != kind::BITVECTOR_AND && k != kind::BITVECTOR_OR
-      && k != kind::BITVECTOR_XOR && k != kind::BITVECTOR_MULT
-      && k != kind::BITVECTOR_ADD)
-  {
-    return false;
-  }
-  for (const TNode& c : t)
-  {
-    if (c.getKind() == k)
-    {
-      return true;
-    }
-  }
-  return false;
+  return (k == kind::BITVECTOR_AND || k == kind::BITVECTOR_OR
+          || k == kind::BITVECTOR_XOR || k == kind::BITVECTOR_MULT
+          || k == kind::BITVECTOR_ADD)
+         && utils::hasChildOfSameKind(t);
 }
 
 template <>
 Node RewriteRule<RewriteRuleId::FlattenAssoc>::apply(TNode t)
 {
   Kind k = t.getKind();
-  std::vector<TNode> stack{t};
-  std::vector<Node> operands;
-  while (!stack.empty())
-  {
-    TNode c = stack.back();
-    stack.pop_back();
-    if (c.getKind() == k)
-    {
-      stack.insert(stack.end(), c.begin(), c.end());
-    }
-    else
-    {
-      operands.push_back(c);
-    }
-  }
+  std::vector<Node> operands = utils::flattenSameKind(t, false);
   if (k == kind::BITVECTOR_ADD || k == kind::BITVECTOR_MULT)
   {
     return utils::mkNaryNode(t.getNodeManager(), k, operands);

@@ -320,9 +320,8 @@ Node RewriteRule<RewriteRuleId::UgtUrem>::apply(TNode t)
   NodeManager* nm = t.getNodeManager();
   TNode y = t[1];
   Node zero = utils::mkConst(nm, utils::getSize(y), 0u);
-  return nm->mkNode(
-      kind::AND,
-      {y.eqNode(zero), NodeManager::mkNode(kind::BITVECTOR_UGT, t[0][0], zero)});
+  Node positive = NodeManager::mkNode(kind::BITVECTOR_UGT, t[0][0], zero);
+  return nm->mkNode(kind::AND, {y.eqNode(zero), positive});
 }
 
 namespace {

@@ -24,18 +24,19 @@ RewriteResponse doneUnless(TNode node, const Node& res, RewriteStatus s)
 TheoryBVRewriter::TheoryBVRewriter(NodeManager* nm) : TheoryRewriter(nm)
 {
   initializeRewrites();
-  for (ProofRewriteRule id : {ProofRewriteRule::MACRO_BV_EQ_SOLVE,
-                              ProofRewriteRule::MACRO_BV_EXTRACT_CONCAT,
-                              ProofRewriteRule::MACRO_BV_OR_SIMPLIFY,
-                              ProofRewriteRule::MACRO_BV_AND_SIMPLIFY,
-                              ProofRewriteRule::MACRO_BV_XOR_SIMPLIFY,
-                              ProofRewriteRule::MACRO_BV_AND_OR_XOR_CONCAT_PULLUP,
-                              ProofRewriteRule::MACRO_BV_MULT_SLT_MULT,
-                              ProofRewriteRule::MACRO_BV_CONCAT_EXTRACT_MERGE,
-                              ProofRewriteRule::MACRO_BV_CONCAT_CONSTANT_MERGE,
-                              ProofRewriteRule::BV_UMULO_ELIM,
-                              ProofRewriteRule::BV_SMULO_ELIM,
-                              ProofRewriteRule::BV_BITWISE_SLICING})
+  using R = ProofRewriteRule;
+  for (ProofRewriteRule id : {R::MACRO_BV_EQ_SOLVE,
+                              R::MACRO_BV_EXTRACT_CONCAT,
+                              R::MACRO_BV_OR_SIMPLIFY,
+                              R::MACRO_BV_AND_SIMPLIFY,
+                              R::MACRO_BV_XOR_SIMPLIFY,
+                              R::MACRO_BV_AND_OR_XOR_CONCAT_PULLUP,
+                              R::MACRO_BV_MULT_SLT_MULT,
+                              R::MACRO_BV_CONCAT_EXTRACT_MERGE,
+                              R::MACRO_BV_CONCAT_CONSTANT_MERGE,
+                              R::BV_UMULO_ELIM,
+                              R::BV_SMULO_ELIM,
+                              R::BV_BITWISE_SLICING})
   {
     registerProofRewriteRule(id, TheoryRewriteCtx::POST_DSL);
   }

@@ -175,7 +175,8 @@ TypeNode BitVectorBVPredTypeRule::computeType(NodeManager* nm,
   {
     TypeNode t0 = childType(n, 0);
     TypeNode t1 = childType(n, 1);
-    bool ok = checkMaybeBitVector(t0, errOut) && checkMaybeBitVector(t1, errOut);
+    bool ok =
+        checkMaybeBitVector(t0, errOut) && checkMaybeBitVector(t1, errOut);
     if (!ok || !t0.isComparableTo(t1))
     {
       complain(errOut, s_expectComparable);
@@ -289,8 +290,9 @@ TypeNode BitVectorITETypeRule::computeType(NodeManager* nm,
   TypeNode res = childType(n, 1).leastUpperBound(childType(n, 2));
   if (check && !nm->mkBitVectorType(1).isComparableTo(childType(n, 0)))
   {
-    complain(errOut,
-             "expecting condition to be comparable with bit-vector term size 1");
+    complain(
+        errOut,
+        "expecting condition to be comparable with bit-vector term size 1");
     return TypeNode::null();
   }
   if (res.isNull())
@@ -346,7 +348,8 @@ TypeNode BitVectorExtractTypeRule::computeType(NodeManager* nm,
   const BitVectorExtract& e = n.getOperator().getConst<BitVectorExtract>();
   if (e.d_high < e.d_low)
   {
-    complain(errOut, "high extract index is smaller than the low extract index");
+    complain(errOut,
+             "high extract index is smaller than the low extract index");
     return TypeNode::null();
   }
   if (check)

@@ -298,6 +298,45 @@ Node flattenAnd(std::vector<TNode>& queue)
   return mkAnd(std::vector<TNode>(nodes.begin(), nodes.end()));
 }
 
+bool hasChildOfSameKind(TNode t)
+{
+  Kind k = t.getKind();
+  for (const TNode& c : t)
+  {
+    if (c.getKind() == k)
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<Node> flattenSameKind(TNode t, bool dedup)
+{
+  Kind k = t.getKind();
+  std::vector<TNode> stack{t};
+  std::unordered_set<TNode> seen;
+  std::vector<Node> operands;
+  while (!stack.empty())
+  {
+    TNode cur = stack.back();
+    stack.pop_back();
+    if (dedup && !seen.insert(cur).second)
+    {
+      continue;
+    }
+    if (cur.getKind() == k)
+    {
+      stack.insert(stack.end(), cur.begin(), cur.end());
+    }
+    else
+    {
+      operands.push_back(cur);
+    }
+  }
+  return operands;
+}
+
 Node mkExtract(TNode node, uint32_t high, uint32_t low)
 {
   NodeManager* nm = node.getNodeManager();

@@ -94,6 +94,14 @@ Node mkAnd(const std::vector<TNode>& conjunctions);
  * which is emptied.
  */
 Node flattenAnd(std::vector<TNode>& queue);
+/** Whether a child of t is of t's kind. */
+bool hasChildOfSameKind(TNode t);
+/**
+ * The operands of t once the nested applications of t's kind below it are
+ * opened, in depth-first order from the last child; with dedup, each term
+ * once.
+ */
+std::vector<Node> flattenSameKind(TNode t, bool dedup);
 Node mkExtract(TNode node, uint32_t high, uint32_t low);
 Node mkSignExtend(TNode node, uint32_t amount);
 Node mkRepeat(TNode node, uint32_t amount);

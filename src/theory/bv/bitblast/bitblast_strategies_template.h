@@ -657,7 +657,8 @@ void shiftBB(TNode node,
   T sign = a[w - 1];
   uint32_t stages = static_cast<uint32_t>(std::ceil(std::log2(w)));
   std::vector<T> wBits;
-  Node wConst = utils::mkConst(nm, static_cast<uint32_t>(w), static_cast<uint32_t>(w));
+  uint32_t w32 = static_cast<uint32_t>(w);
+  Node wConst = utils::mkConst(nm, w32, w32);
   DefaultConstBB<T>(wConst, wBits, bb);
   T inRange = uLessThanBB(b, wBits, false);
   bits = a;

@@ -109,7 +109,8 @@ Node NodeBitblaster::getModelFromSatSolver(TNode term, bool)
   for (size_t i = bits.size(); i-- > 0;)
   {
     bool bit = false;
-    bool isSet = d_state != nullptr && d_state->hasSatValue(bits[i], bit) && bit;
+    bool isSet =
+        d_state != nullptr && d_state->hasSatValue(bits[i], bit) && bit;
     value = value * 2 + (isSet ? 1 : 0);
   }
   return utils::mkConst(
