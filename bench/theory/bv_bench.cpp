@@ -86,6 +86,17 @@ size_t countNodes(TNode n)
 }
 
 /** Bit-blasts the atoms into a private CaDiCaL as the solver does. */
+/** Circuit nodes and clauses per iteration, and clauses per second. */
+void reportSize(benchmark::State& state, size_t nodes, size_t clauses)
+{
+  state.counters["nodes"] = benchmark::Counter(
+      static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
+  state.counters["clauses"] = benchmark::Counter(
+      static_cast<double>(clauses), benchmark::Counter::kAvgIterations);
+  state.counters["clauses/s"] = benchmark::Counter(
+      static_cast<double>(clauses), benchmark::Counter::kIsRate);
+}
+
 void bitblastIntoSat(Fixture& f,
                      const std::vector<Node>& atoms,
                      size_t& nodes,
@@ -144,12 +155,7 @@ void BM_MultiplicationChain(benchmark::State& state)
     f.reset();
     state.ResumeTiming();
   }
-  state.counters["nodes"] = benchmark::Counter(
-      static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-  state.counters["clauses"] = benchmark::Counter(
-      static_cast<double>(clauses), benchmark::Counter::kAvgIterations);
-  state.counters["clauses/s"] =
-      benchmark::Counter(static_cast<double>(clauses), benchmark::Counter::kIsRate);
+  reportSize(state, nodes, clauses);
 }
 BENCHMARK(BM_MultiplicationChain)->Unit(benchmark::kMillisecond);
 
@@ -173,12 +179,7 @@ void BM_DivisionAndRemainder(benchmark::State& state)
     f.reset();
     state.ResumeTiming();
   }
-  state.counters["nodes"] = benchmark::Counter(
-      static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
-  state.counters["clauses"] = benchmark::Counter(
-      static_cast<double>(clauses), benchmark::Counter::kAvgIterations);
-  state.counters["clauses/s"] =
-      benchmark::Counter(static_cast<double>(clauses), benchmark::Counter::kIsRate);
+  reportSize(state, nodes, clauses);
 }
 BENCHMARK(BM_DivisionAndRemainder)->Unit(benchmark::kMillisecond);
 
