@@ -1,7 +1,8 @@
 ; A bit-blasting check cut short by the resource limit ends in unknown,
 ; never in sat: the factors of a prime cannot be found.
 ; COMMAND-LINE: --rlimit-per=2000
-; EXPECT: unknown (RESOURCEOUT)
+; EXPECT: unknown
+; EXPECT: (:reason-unknown resourceout)
 (set-logic QF_BV)
 (declare-const x (_ BitVec 32))
 (declare-const y (_ BitVec 32))
@@ -9,3 +10,4 @@
 (assert (bvugt x #x00000001))
 (assert (bvugt y #x00000001))
 (check-sat)
+(get-info :reason-unknown)
