@@ -19,10 +19,6 @@ Node TheoryEngine::getNextDecisionRequest() { unused(); }
 void TheoryEngine::preRegister(TNode) { unused(); }
 void TheoryEngine::assertFact(TNode) { unused(); }
 void TheoryEngine::getPropagatedLiterals(std::vector<TNode>&) { unused(); }
-TrustNode TheoryEngine::ppRewrite(TNode, std::vector<theory::SkolemLemma>&)
-{
-  unused();
-}
 theory::PreprocessAssertStatus TheoryEngine::solve(
     TrustNode, theory::TrustSubstitutionMap&)
 {
