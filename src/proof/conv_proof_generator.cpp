@@ -63,6 +63,11 @@ std::shared_ptr<ProofNode> TConvProofGenerator::getProofFor(Node)
   throwNotYetSupported("term-conversion proofs");
 }
 
+std::shared_ptr<ProofNode> TConvProofGenerator::getProofForRewriting(Node)
+{
+  throwNotYetSupported("term-conversion proofs");
+}
+
 std::string TConvProofGenerator::identify() const { return d_name; }
 
 }  // namespace tovra::internal

@@ -76,6 +76,8 @@ class TConvProofGenerator : protected EnvObj, public ProofGenerator
                       uint32_t tctx = 0);
 
   std::shared_ptr<ProofNode> getProofFor(Node f) override;
+  /** The proof of t = s for s the converted form of t. */
+  std::shared_ptr<ProofNode> getProofForRewriting(Node t);
   std::string identify() const override;
 
  private:
