@@ -8,7 +8,6 @@
 #include "printer/printer.h"
 #include "proof/proof_node.h"
 #include "proof/proof_rule_checker.h"
-#include "theory/builtin/proof_checker.h"
 #include "theory/inference_id.h"
 #include "util/fatal_stream.h"
 
@@ -201,11 +200,21 @@ Node ProofNodeToSExpr::getOrMkKindVariable(TNode n)
 
 Node ProofNodeToSExpr::getOrMkTheoryIdVariable(TNode n)
 {
-  return getOrMkIdVariable(d_theoryIdVars,
-                           d_nodeManager,
-                           n,
-                           theory::builtin::BuiltinProofRuleChecker::getTheoryId,
-                           writeId<theory::TheoryId>);
+  // Theory identifiers are read as the builtin rule checker reads them.
+  return getOrMkIdVariable(
+      d_theoryIdVars,
+      d_nodeManager,
+      n,
+      [](TNode a, theory::TheoryId& tid) {
+        uint32_t v;
+        if (!ProofRuleChecker::getUInt32(a, v))
+        {
+          return false;
+        }
+        tid = static_cast<theory::TheoryId>(v);
+        return true;
+      },
+      writeId<theory::TheoryId>);
 }
 
 Node ProofNodeToSExpr::getOrMkMethodIdVariable(TNode n)
