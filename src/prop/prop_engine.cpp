@@ -37,7 +37,8 @@ PropEngine::PropEngine(Env& env, TheoryEngine* te)
                                 FormulaLitPolicy::MAP_ALL,
                                 "prop");
     d_theoryProxy->finishInit(d_satSolver, d_cnfStream);
-    if (options().smt.produceProofs)
+    // Proofs need the proof node manager of the solver's proof manager.
+    if (options().smt.produceProofs && env.getProofNodeManager() != nullptr)
     {
       d_ppm = new PropPfManager(env, d_satSolver, *d_cnfStream, d_assumptions);
     }
