@@ -1,6 +1,7 @@
 #include "theory/theory_constructor.h"
 
 #include "theory/arith/theory_arith.h"
+#include "theory/arrays/theory_arrays.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
 #include "theory/engine/theory_engine.h"
@@ -18,10 +19,10 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
     case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
     case THEORY_ARITH: te->addTheory<arith::TheoryArith>(id, ""); break;
+    case THEORY_ARRAYS: te->addTheory<arrays::TheoryArrays>(id); break;
     case THEORY_BV:
     case THEORY_FF:
     case THEORY_FP:
-    case THEORY_ARRAYS:
     case THEORY_DATATYPES:
     case THEORY_SEP:
     case THEORY_SETS:

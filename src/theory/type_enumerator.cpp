@@ -3,8 +3,7 @@
 #include <sstream>
 
 #include "theory/arith/type_enumerator.h"
-#include "theory/booleans/type_enumerator.h"
-#include "theory/builtin/type_enumerator.h"
+#include "theory/arrays/type_enumerator.h"
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
@@ -83,10 +82,11 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::SORT_TYPE:
     case kind::INSTANTIATED_SORT_TYPE:
       return std::make_unique<builtin::UninterpretedSortEnumerator>(type, tep);
+    case kind::ARRAY_TYPE:
+      return std::make_unique<arrays::ArrayEnumerator>(type, tep);
     case kind::BITVECTOR_TYPE:
     case kind::FINITE_FIELD_TYPE:
     case kind::FLOATINGPOINT_TYPE:
-    case kind::ARRAY_TYPE:
     case kind::DATATYPE_TYPE:
     case kind::PARAMETRIC_DATATYPE:
     case kind::TUPLE_TYPE:
