@@ -107,7 +107,8 @@ bool ProofEqEngine::assertFact(Node lit, Node exp, ProofGenerator* pg)
 TrustNode ProofEqEngine::assertConflict(Node lit)
 {
   std::vector<TNode> assumps;
-  explainWithProof(lit, assumps, &d_proof);
+  std::unordered_set<TNode> seen;
+  explainWithProof(lit, assumps, seen, &d_proof);
   if (lit != d_false
       && !d_proof.addStep(d_false, ProofRule::MACRO_SR_PRED_ELIM, {lit}, {}))
   {
@@ -169,7 +170,8 @@ TrustNode ProofEqEngine::explain(Node lit)
 {
   LazyCDProof tmp(d_env, &d_proof, nullptr, "LazyCDProof");
   std::vector<TNode> assumps;
-  explainWithProof(lit, assumps, &tmp);
+  std::unordered_set<TNode> seen;
+  explainWithProof(lit, assumps, seen, &tmp);
   return ensureProofForFact(lit, assumps, TrustNodeKind::PROP_EXP, &tmp);
 }
 
@@ -208,9 +210,10 @@ bool ProofEqEngine::assertFactInternal(TNode atom, bool polarity, TNode reason)
 
 void ProofEqEngine::explainWithProof(Node lit,
                                      std::vector<TNode>& assumps,
+                                     std::unordered_set<TNode>& seen,
                                      LazyCDProof* curr)
 {
-  if (std::find(assumps.begin(), assumps.end(), lit) != assumps.end())
+  if (seen.find(lit) != seen.end())
   {
     return;
   }
@@ -236,7 +239,7 @@ void ProofEqEngine::explainWithProof(Node lit,
   }
   for (TNode a : tassumps)
   {
-    if (a == lit || std::find(assumps.begin(), assumps.end(), a) == assumps.end())
+    if (seen.insert(a).second)
     {
       assumps.push_back(a);
     }
@@ -250,14 +253,18 @@ void ProofEqEngine::explainVecWithProof(TrustNodeKind& tnk,
                                         const std::vector<Node>& noExplain,
                                         LazyCDProof* curr)
 {
+  std::unordered_set<TNode> seen(assumps.begin(), assumps.end());
   for (const Node& e : exp)
   {
     if (std::find(noExplain.begin(), noExplain.end(), e) == noExplain.end())
     {
-      explainWithProof(e, assumps, curr);
+      explainWithProof(e, assumps, seen, curr);
       continue;
     }
-    assumps.push_back(e);
+    if (seen.insert(e).second)
+    {
+      assumps.push_back(e);
+    }
     tnk = TrustNodeKind::LEMMA;
     curr->addLazyStep(e, &d_assumptionGenerator);
   }

@@ -5,6 +5,7 @@
 #define TOVRA__THEORY__EE__PROOF_EQ_ENGINE_H
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "context/cdhashset.h"
@@ -74,10 +75,11 @@ class ProofEqEngine : public EagerProofGenerator
   bool assertFactInternal(TNode atom, bool polarity, TNode reason);
   /**
    * Appends to assumps the asserted literals that explain lit and adds
-   * their proof steps to curr.
+   * their proof steps to curr; seen holds the elements of assumps.
    */
   void explainWithProof(Node lit,
                         std::vector<TNode>& assumps,
+                        std::unordered_set<TNode>& seen,
                         LazyCDProof* curr);
   /**
    * Explains each premise but those of noExplain, which are kept as
