@@ -13,7 +13,12 @@
 #include "proof/proof.h"
 #include "proof/trust_proof_generator.h"
 #include "prop/cnf_stream.h"
+#include "prop/minisat/core/solver.h"
+#include "prop/minisat/core/solver_types.h"
+#include "prop/opt_clauses_manager.h"
 #include "prop/prop_proof_manager.h"
+#include "prop/sat_proof_manager.h"
+#include "proof_test_fixture.h"
 #include "prop_proof_fixture.h"
 #include "../prop/recording_sat_solver.h"
 
@@ -234,6 +239,129 @@ TEST_F(CnfProofsTest, NormalisedRegistrationAndLemmaIds)
   EXPECT_EQ(ts, 7u);
   // Without the output tag no lemma identifiers are kept.
   EXPECT_EQ(d_ppm->getInferenceIdFor(c, ts), theory::InferenceId::NONE);
+}
+
+
+TEST_F(CnfProofsTest, ResolutionChainOfAConflictAnalysis)
+{
+  // The conflict clause (not x or not y), with y assigned by the reason
+  // clause (y or not z): the learned clause (not x or not z) gets one step
+  // resolving the two on y.
+  // Clause formulas list their literals in node order.
+  auto clauseOf = [&](std::vector<Node> lits) {
+    std::sort(lits.begin(), lits.end());
+    return d_nm.mkOr(lits);
+  };
+  Node conflict = clauseOf({mkNot(d_x), mkNot(d_y)});
+  Node reason = clauseOf({d_y, mkNot(d_z)});
+  assertInput(conflict);
+  assertInput(reason);
+  // A solver that assigns nothing, for the reasons of the literals.
+  Minisat::Solver solver(
+      *d_env, nullptr, d_env->getContext(), nullptr, false, std::cout);
+  prop::SatLiteral lx = d_cnf->getLiteral(d_x);
+  prop::SatLiteral ly = d_cnf->getLiteral(d_y);
+  prop::SatLiteral lz = d_cnf->getLiteral(d_z);
+  prop::SatVariable maxVar =
+      std::max({lx.variable(), ly.variable(), lz.variable()});
+  while (static_cast<prop::SatVariable>(solver.nVars()) <= maxVar)
+  {
+    solver.newVar();
+  }
+  prop::SatProofManager spm(*d_env, &solver, d_cnf.get(), d_ppm.get());
+  spm.registerSatAssumptions({conflict, reason});
+  Minisat::ClauseAllocator ca(1024);
+  auto clause = [&](std::vector<prop::SatLiteral> lits) {
+    Minisat::vec<Minisat::Lit> ps;
+    for (const prop::SatLiteral& l : lits)
+    {
+      ps.push(Minisat::toMinisatLit(l));
+    }
+    return ca.alloc(0, ps);
+  };
+  Minisat::CRef cc = clause({~lx, ~ly});
+  Minisat::CRef rc = clause({ly, ~lz});
+  Minisat::CRef lc = clause({~lx, ~lz});
+  spm.startResChain(ca[cc]);
+  spm.addResolutionStep(ca[rc], Minisat::toMinisatLit(ly));
+  spm.endResChain(ca[lc]);
+  // The learned clause, refuted by x and z, which stay assumptions.
+  spm.finalizeProof(ca[lc], false);
+  std::shared_ptr<ProofNode> pf = spm.getProof();
+  ASSERT_EQ(pf->getResult(), d_nm.mkConst(false));
+  ASSERT_EQ(pf->getRule(), ProofRule::CHAIN_M_RESOLUTION);
+  Node learned = clauseOf({mkNot(d_x), mkNot(d_z)});
+  std::shared_ptr<ProofNode> step = pf->getChildren()[0];
+  EXPECT_EQ(step->getResult(), learned);
+  EXPECT_EQ(step->getRule(), ProofRule::CHAIN_M_RESOLUTION);
+  ASSERT_EQ(step->getChildren().size(), 2u);
+  EXPECT_EQ(step->getChildren()[0]->getResult(), conflict);
+  EXPECT_EQ(step->getChildren()[1]->getResult(), reason);
+  Node f = d_nm.mkConst(false);
+  EXPECT_EQ(step->getArguments(),
+            (std::vector<Node>{learned,
+                               d_nm.mkNode(Kind::SEXPR, f),
+                               d_nm.mkNode(Kind::SEXPR, d_y)}));
+  std::vector<Node> fa;
+  expr::getFreeAssumptions(pf.get(), fa);
+  EXPECT_EQ(std::set<Node>(fa.begin(), fa.end()),
+            (std::set<Node>{conflict, reason, d_x, d_z}));
+}
+
+using OptimizedClausesManagerTest = ProofEnvTest;
+
+TEST_F(OptimizedClausesManagerTest, PopsPutBackTheProofsOfLowerLevels)
+{
+  NodeManager& nm = d_nm;
+  ProofNodeManager& pnm = *d_pnm;
+  Env& env = d_env;
+  context::Context ctx;
+  CDProof target(env, &ctx);
+  std::map<int, std::vector<std::shared_ptr<ProofNode>>> saved;
+  prop::OptimizedClausesManager ocm(&ctx, &target, saved);
+  context::CDHashSet<Node> formulas(&ctx);
+  std::map<int, std::vector<Node>> formulaLevels;
+  prop::OptimizedClausesManager noSet(&ctx, &target, saved);
+  ocm.trackNodeHashSet(&formulas, &formulaLevels);
+  std::vector<Node> facts;
+  std::vector<std::shared_ptr<ProofNode>> pfs;
+  for (int i = 1; i <= 3; ++i)
+  {
+    facts.push_back(nm.mkVar("p" + std::to_string(i), nm.booleanType()));
+    pfs.push_back(pnm.mkTrustedNode(TrustId::NONE, {}, {}, facts.back()));
+  }
+  // Level 3 derives all three; they belong to levels 1, 2 and 3.
+  ctx.push();
+  ctx.push();
+  ctx.push();
+  ASSERT_EQ(ctx.getLevel(), 3);
+  for (int i = 0; i < 3; ++i)
+  {
+    target.addProof(pfs[i], CDPOverwrite::ASSUME_ONLY, false);
+    saved[i + 1].push_back(pfs[i]);
+    formulaLevels[i + 1].push_back(facts[i]);
+    formulas.insert(facts[i]);
+  }
+  ctx.pop();
+  EXPECT_TRUE(target.hasStep(facts[0]));
+  EXPECT_TRUE(target.hasStep(facts[1]));
+  EXPECT_FALSE(target.hasStep(facts[2]));
+  EXPECT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved.count(3), 0u);
+  EXPECT_TRUE(formulas.contains(facts[0]));
+  EXPECT_TRUE(formulas.contains(facts[1]));
+  EXPECT_FALSE(formulas.contains(facts[2]));
+  EXPECT_EQ(formulaLevels.count(3), 0u);
+  // A proof whose conclusion has its step still is not added again; the
+  // next pop offers level 1 a second time.
+  std::shared_ptr<ProofNode> before = target.getProofFor(facts[0]);
+  ctx.pop();
+  EXPECT_EQ(target.getProofFor(facts[0]), before);
+  EXPECT_TRUE(target.hasStep(facts[0]));
+  EXPECT_FALSE(target.hasStep(facts[1]));
+  EXPECT_EQ(saved.size(), 1u);
+  EXPECT_TRUE(formulas.contains(facts[0]));
+  EXPECT_FALSE(formulas.contains(facts[1]));
 }
 
 }  // namespace

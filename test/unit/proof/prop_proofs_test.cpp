@@ -332,6 +332,38 @@ TEST_F(PropProofsTest, UnsatCoresFromTheRefutation)
   EXPECT_EQ(lemmas.size(), 1u);
 }
 
+TEST_F(PropProofsTest, RefutationUnderAssumptions)
+{
+  // The assumptions of a check are inputs of a level pushed for it (with
+  // proofs, unsat cores come from the refutation, never from assumptions
+  // of the SAT solver): each refutation rests on the assertions and on the
+  // assumptions of its own check.
+  opts().write_smt().unsatCoresMode = options::UnsatCoresMode::SatProof;
+  makeEngines();
+  Node x = d_vars[0];
+  Node y = d_vars[1];
+  Node fa = mkApp(d_f, d_a);
+  Node fb = mkApp(d_f, d_b);
+  ASSERT_EQ(check({mkOr(x, y), mkEq(d_a, d_b)}).getStatus(), Result::SAT);
+  push();
+  ASSERT_EQ(check({mkNot(x), mkNot(y)}).getStatus(), Result::UNSAT);
+  std::vector<Node> core = checkRefutation();
+  EXPECT_EQ(std::set<Node>(core.begin(), core.end()),
+            (std::set<Node>{mkOr(x, y), mkNot(x), mkNot(y)}));
+  pop();
+  push();
+  ASSERT_EQ(check({mkNot(mkEq(fa, fb))}).getStatus(), Result::UNSAT);
+  core = checkRefutation();
+  EXPECT_EQ(std::set<Node>(core.begin(), core.end()),
+            (std::set<Node>{mkEq(d_a, d_b), mkNot(mkEq(fa, fb))}));
+  std::vector<Node> satCore;
+  d_propEngine->getUnsatCore(satCore);
+  EXPECT_EQ(std::set<Node>(satCore.begin(), satCore.end()),
+            std::set<Node>(core.begin(), core.end()));
+  pop();
+  ASSERT_EQ(check({}).getStatus(), Result::SAT);
+}
+
 TEST_F(PropProofsTest, CadicalGivesNoProofs)
 {
   // The CDCL(T) mode over CaDiCaL is refused, so no option ever asks it
