@@ -90,6 +90,12 @@ bool BufferedProofGenerator::hasProofFor(Node fact)
   return !symFact.isNull() && d_facts.find(symFact) != d_facts.end();
 }
 
+const ProofStep* BufferedProofGenerator::getStep(Node fact) const
+{
+  NodeProofStepMap::const_iterator it = d_facts.find(fact);
+  return it == d_facts.end() ? nullptr : (*it).second.get();
+}
+
 std::string BufferedProofGenerator::identify() const
 {
   return "BufferedProofGenerator";

@@ -40,6 +40,11 @@ class BufferedProofGenerator : protected EnvObj, public ProofGenerator
   /** The proof of fact from its step; null when none is recorded. */
   std::shared_ptr<ProofNode> getProofFor(Node fact) override;
   bool hasProofFor(Node fact) override;
+  /**
+   * The step recorded for fact itself (not for its symmetric form); null
+   * when none is.
+   */
+  const ProofStep* getStep(Node fact) const;
   std::string identify() const override;
 
  private:
