@@ -202,9 +202,9 @@ TEST_F(TypeCheckerTest, OperatorConstants)
 
 TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
 {
-  Node s = d_nm.mkVar("s", d_nm.stringType());
-  Node sum = d_nm.mkNode(kind::STRING_CONCAT, s, s);
-  EXPECT_TRUE(NodeManager::getType(s).isString());
+  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::SET_TYPE, d_int));
+  Node sum = d_nm.mkNode(kind::SET_UNION, s, s);
+  EXPECT_EQ(NodeManager::getType(s).getKind(), kind::SET_TYPE);
   try
   {
     sum.getType();
@@ -212,9 +212,9 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   }
   catch (const LogicException& e)
   {
-    EXPECT_STREQ(e.what(), "type checking of STRING_CONCAT is not yet supported");
+    EXPECT_STREQ(e.what(), "type checking of SET_UNION is not yet supported");
   }
-  EXPECT_THROW(d_nm.mkNode(kind::SET_SINGLETON, d_i).getType(true),
+  EXPECT_THROW(d_nm.mkNode(kind::FLOATINGPOINT_IS_NAN, d_i).getType(true),
                LogicException);
 }
 
