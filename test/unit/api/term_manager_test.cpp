@@ -149,6 +149,28 @@ TEST_F(TermManagerTest, KindAndArityChecks)
   });
 }
 
+TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
+{
+  // A theory without type rules yet is named at the first term of it.
+  Term u = d_tm.mkConst(d_tm.mkSetSort(d_tm.getIntegerSort()), "u");
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { d_tm.mkTerm(Kind::SET_UNION, {u, u}); },
+      "the theory of sets is not yet supported");
+  Term f = d_tm.mkConst(d_tm.mkFloatingPointSort(8, 24), "f");
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { d_tm.mkTerm(Kind::FLOATINGPOINT_IS_NAN, {f}); },
+      "the theory of floating-point arithmetic is not yet supported");
+  // A term of a theory that has type rules but no solver yet reaches the
+  // theory later: the solver refuses it when it is checked.
+  Term s = d_tm.mkConst(d_tm.getStringSort(), "s");
+  Solver solver(d_tm);
+  solver.setLogic("QF_S");
+  solver.assertFormula(d_tm.mkTerm(Kind::EQUAL, {s, d_tm.mkString("a")}));
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { solver.checkSat(); },
+      "the theory of strings is not yet supported");
+}
+
 TEST_F(TermManagerTest, OperatorTerms)
 {
   Sort b = d_tm.getBooleanSort();
