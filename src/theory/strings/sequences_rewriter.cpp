@@ -23,7 +23,8 @@ SequencesRewriter::SequencesRewriter(NodeManager* nm,
           kind::REGEXP_STAR,
           NodeBuilder(nm, kind::REGEXP_ALLCHAR).constructNode())),
       d_true(nm->mkConst(true)),
-      d_false(nm->mkConst(false))
+      d_false(nm->mkConst(false)),
+      d_resourceManager(nullptr)
 {
   using Ctx = TheoryRewriteCtx;
   using R = ProofRewriteRule;
@@ -90,6 +91,19 @@ RewriteResponse SequencesRewriter::postRewrite(TNode node)
     case kind::EQUAL: ret = rewriteEquality(node); break;
     case kind::STRING_CONCAT: ret = rewriteConcat(node); break;
     case kind::STRING_LENGTH: ret = rewriteLength(node); break;
+    case kind::STRING_CONTAINS: ret = rewriteContains(node); break;
+    case kind::STRING_IN_REGEXP: ret = rewriteMembership(node); break;
+    case kind::REGEXP_CONCAT: ret = rewriteConcatRegExp(node); break;
+    case kind::REGEXP_UNION:
+    case kind::REGEXP_INTER: ret = rewriteAndOrRegExp(node); break;
+    case kind::REGEXP_DIFF: ret = rewriteDifferenceRegExp(node); break;
+    case kind::REGEXP_STAR: ret = rewriteStarRegExp(node); break;
+    case kind::REGEXP_PLUS: ret = rewritePlusRegExp(node); break;
+    case kind::REGEXP_OPT: ret = rewriteOptionRegExp(node); break;
+    case kind::REGEXP_RANGE: ret = rewriteRangeRegExp(node); break;
+    case kind::REGEXP_REPEAT: ret = rewriteRepeatRegExp(node); break;
+    case kind::REGEXP_LOOP: ret = rewriteLoopRegExp(node); break;
+    case kind::REGEXP_ALL: ret = rewriteAllRegExp(node); break;
     default: break;
   }
   if (ret != node)
@@ -219,19 +233,6 @@ Node SequencesRewriter::rewriteConcat(Node node)
     return returnRewrite(node, ret, Rewrite::CONCAT_NORM);
   }
   return node;
-}
-
-}  // namespace tovra::internal::theory::strings
-
-namespace tovra::internal::theory::strings {
-
-Node SequencesRewriter::rewriteEqualityExt(Node node) { return node; }
-
-Node SequencesRewriter::rewriteContains(Node node) { return node; }
-
-Node SequencesRewriter::rewriteViaRule(ProofRewriteRule id, const Node& n)
-{
-  return Node::null();
 }
 
 }  // namespace tovra::internal::theory::strings

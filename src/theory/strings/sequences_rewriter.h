@@ -18,6 +18,7 @@
 
 namespace tovra::internal {
 
+class ResourceManager;
 class String;
 
 namespace theory::strings {
@@ -48,6 +49,11 @@ class SequencesRewriter : public TheoryRewriter
   /** One of the strings proof rewrite rules; null when it does not apply. */
   Node rewriteViaRule(ProofRewriteRule id, const Node& n) override;
 
+  /**
+   * Membership tests on constants then charge their steps to rm, and stop
+   * with theory::Interrupted once its limits are reached.
+   */
+  void setResourceManager(ResourceManager* rm) { d_resourceManager = rm; }
   ArithEntail& getArithEntail() { return d_arithEntail; }
   StringsEntail& getStringsEntail() { return d_stringsEntail; }
 
@@ -141,6 +147,7 @@ class SequencesRewriter : public TheoryRewriter
   Node d_sigmaStar;
   Node d_true;
   Node d_false;
+  ResourceManager* d_resourceManager;
 };
 
 }  // namespace theory::strings

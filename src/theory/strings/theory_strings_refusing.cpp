@@ -24,6 +24,7 @@ TheoryStringsRefusing::TheoryStringsRefusing(Env& env,
                  &d_rewrites,
                  static_cast<uint32_t>(options().strings.stringsAlphaCard))
 {
+  d_rewriter.setResourceManager(resourceManager());
 }
 
 }  // namespace tovra::internal::theory::strings

@@ -16,9 +16,19 @@ class SequencesRewriterTest : public StringsRewriterTest
 
 TEST_F(SequencesRewriterTest, FrameAndRules)
 {
-  // A rule of DSL_SUBCALL is also offered in PRE_DSL.
+  // A rule of DSL_SUBCALL is also offered in PRE_DSL; one of POST_DSL only
+  // in POST_DSL.
   Node m = mk(kind::STRING_IN_REGEXP, word("ab"), star(re("ab")));
-  EXPECT_EQ(d_rw.findRule(m, d_true, TheoryRewriteCtx::DSL_SUBCALL),
+  for (TheoryRewriteCtx ctx :
+       {TheoryRewriteCtx::DSL_SUBCALL, TheoryRewriteCtx::PRE_DSL})
+  {
+    EXPECT_EQ(d_rw.findRule(m, d_true, ctx), ProofRewriteRule::STR_IN_RE_EVAL);
+  }
+  Node idof =
+      mk(kind::STRING_INDEXOF_RE, word("abc"), re("c"), mkInt(0));
+  EXPECT_EQ(d_rw.findRule(idof, mkInt(2), TheoryRewriteCtx::POST_DSL),
+            ProofRewriteRule::STR_INDEXOF_RE_EVAL);
+  EXPECT_EQ(d_rw.findRule(idof, mkInt(2), TheoryRewriteCtx::PRE_DSL),
             ProofRewriteRule::NONE);
   // Without a histogram nothing is counted, and the result is the same.
   SequencesRewriter plain(&d_nm, d_ae, d_se, nullptr);
