@@ -93,6 +93,20 @@ RewriteResponse SequencesRewriter::postRewrite(TNode node)
     case kind::STRING_LENGTH: ret = rewriteLength(node); break;
     case kind::STRING_CONTAINS: ret = rewriteContains(node); break;
     case kind::STRING_IN_REGEXP: ret = rewriteMembership(node); break;
+    case kind::STRING_CHARAT: ret = rewriteCharAt(node); break;
+    case kind::STRING_REV: ret = rewriteStrReverse(node); break;
+    case kind::SEQ_UNIT: ret = rewriteSeqUnit(node); break;
+    case kind::SEQ_NTH: ret = rewriteSeqNth(node); break;
+    case kind::STRING_SUBSTR: ret = rewriteSubstr(node); break;
+    case kind::STRING_UPDATE: ret = rewriteUpdate(node); break;
+    case kind::STRING_INDEXOF: ret = rewriteIndexof(node); break;
+    case kind::STRING_INDEXOF_RE: ret = rewriteIndexofRe(node); break;
+    case kind::STRING_REPLACE: ret = rewriteReplace(node); break;
+    case kind::STRING_REPLACE_ALL: ret = rewriteReplaceAll(node); break;
+    case kind::STRING_REPLACE_RE: ret = rewriteReplaceRe(node); break;
+    case kind::STRING_REPLACE_RE_ALL: ret = rewriteReplaceReAll(node); break;
+    case kind::STRING_PREFIX:
+    case kind::STRING_SUFFIX: ret = rewritePrefixSuffix(node); break;
     case kind::REGEXP_CONCAT: ret = rewriteConcatRegExp(node); break;
     case kind::REGEXP_UNION:
     case kind::REGEXP_INTER: ret = rewriteAndOrRegExp(node); break;

@@ -9,7 +9,7 @@
 ; EXPECT: (+ 2 (str.len x) (str.len y))
 ; EXPECT: y
 ; EXPECT: ""
-; EXPECT: (seq.++ (seq.unit 1) (seq.unit 2) s)
+; EXPECT: (seq.++ (seq.++ (seq.unit 1) (seq.unit 2)) s)
 ; EXPECT-ERROR
 (set-logic QF_SLIA)
 (declare-const x String)
