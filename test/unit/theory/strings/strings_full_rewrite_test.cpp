@@ -46,3 +46,40 @@ TEST_F(StringsNormalFormTest, SkolemsOfConstantPieces)
 
 }  // namespace
 }  // namespace tovra::internal::test
+
+namespace tovra::internal::test {
+namespace {
+
+TEST_F(StringsNormalFormTest, ArithmeticRulesOverLengths)
+{
+  using R = ProofRewriteRule;
+  auto rule = [&](R id, const Node& n) { return d_arith.rewriteViaRule(id, n); };
+  Node lx = len(d_x);
+  Node zero = mkInt(0);
+  EXPECT_EQ(rule(R::ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, lx, zero)), d_true);
+  EXPECT_TRUE(rule(R::ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, d_i, zero)).isNull());
+  EXPECT_TRUE(
+      rule(R::ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, lx, mkInt(1))).isNull());
+  // The length of a concatenation is introduced before deciding.
+  Node lxa = len(cat({d_x, word("a")}));
+  EXPECT_EQ(rule(R::MACRO_ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, lxa, mkInt(1))),
+            d_true);
+  EXPECT_EQ(rule(R::MACRO_ARITH_STRING_PRED_ENTAIL, lxa.eqNode(zero)), d_false);
+  EXPECT_EQ(rule(R::MACRO_ARITH_STRING_PRED_ENTAIL, mk(kind::LT, lxa, mkInt(1))),
+            d_false);
+  EXPECT_TRUE(
+      rule(R::MACRO_ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, d_i, d_j)).isNull());
+  EXPECT_TRUE(
+      rule(R::MACRO_ARITH_STRING_PRED_ENTAIL, mk(kind::GEQ, lx, d_i)).isNull());
+  // A substring's length is approximated from below by its length term.
+  Node sub = len(mk(kind::STRING_SUBSTR, d_x, zero, lx));
+  Node a = mk(kind::ADD, sub, mk(kind::MULT, mkInt(-1), lx));
+  Node approx = rule(R::ARITH_STRING_PRED_SAFE_APPROX, mk(kind::GEQ, a, zero));
+  ASSERT_FALSE(approx.isNull());
+  EXPECT_EQ(approx, mk(kind::GEQ, a.substitute(sub, lx), zero));
+  EXPECT_TRUE(
+      rule(R::ARITH_STRING_PRED_SAFE_APPROX, mk(kind::GEQ, lx, zero)).isNull());
+}
+
+}  // namespace
+}  // namespace tovra::internal::test
