@@ -3,6 +3,7 @@
 // so every entailment object of a node manager shares them.
 #include <unordered_map>
 
+#include "expr/aci_norm.h"
 #include "expr/attribute.h"
 #include "expr/node_manager.h"
 #include "proof/conv_proof_generator.h"
@@ -35,33 +36,6 @@ struct LengthIntroId
  * and again on the same subterms.
  */
 using LengthIntroAttr = expr::Attribute<LengthIntroId, Node>;
-
-/**
- * The concatenation x with nested concatenations made into one and empty
- * words dropped: the associative normal form of its operator.
- */
-Node flattenConcat(const Node& x)
-{
-  std::vector<Node> comps;
-  std::vector<TNode> stack{x};
-  while (!stack.empty())
-  {
-    TNode t = stack.back();
-    stack.pop_back();
-    if (t.getKind() == kind::STRING_CONCAT)
-    {
-      for (size_t i = t.getNumChildren(); i > 0; --i)
-      {
-        stack.push_back(t[i - 1]);
-      }
-    }
-    else if (!Word::isEmpty(t))
-    {
-      comps.push_back(t);
-    }
-  }
-  return utils::mkConcat(comps, x.getType());
-}
 
 /** Registers the trusted step r to s in pg, when there is one. */
 void addStep(TConvProofGenerator* pg, const Node& r, const Node& s)
@@ -111,7 +85,8 @@ Node introduceLength(const Node& t,
   }
   if (x.getKind() == kind::STRING_CONCAT)
   {
-    Node xn = flattenConcat(x);
+    // Nested concatenations made into one, empty words dropped.
+    Node xn = expr::getACINormalForm(x);
     if (xn != x)
     {
       Node rn = NodeManager::mkNode(kind::STRING_LENGTH, xn);
