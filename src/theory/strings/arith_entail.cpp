@@ -45,6 +45,13 @@ bool ArithEntail::check(Node a, Node b, bool strict, bool isSimple)
   {
     return !strict;
   }
+  if (a.isConst() && b.isConst())
+  {
+    // Decided without building the difference.
+    const Rational& ra = a.getConst<Rational>();
+    const Rational& rb = b.getConst<Rational>();
+    return strict ? ra > rb : ra >= rb;
+  }
   return check(NodeManager::mkNode(kind::SUB, a, b), strict, isSimple);
 }
 
