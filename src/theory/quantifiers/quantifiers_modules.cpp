@@ -3,6 +3,7 @@
 #include "options/options.h"
 #include "smt/env.h"
 #include "theory/quantifiers/oracle_engine.h"
+#include "theory/quantifiers/relevant_domain.h"
 
 
 namespace tovra::internal::theory::quantifiers {
@@ -19,7 +20,13 @@ void QuantifiersModules::initialize(Env& env,
                                     QModelBuilder*,
                                     std::vector<QuantifiersModule*>& modules)
 {
-  if (env.getOptions().quantifiers.oracles)
+  const Options& opts = env.getOptions();
+  if (opts.quantifiers.enumInst || opts.quantifiers.enumInstInterleave)
+  {
+    // Enumerative instantiation, which reads it, is not built.
+    d_rel_dom = std::make_unique<RelevantDomain>(env, qs, qr, tr);
+  }
+  if (opts.quantifiers.oracles)
   {
     d_oracleEngine = std::make_unique<OracleEngine>(env, qs, qim, qr, tr);
     modules.push_back(d_oracleEngine.get());

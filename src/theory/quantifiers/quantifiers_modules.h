@@ -19,6 +19,7 @@ class QuantifiersModule;
 class QuantifiersRegistry;
 class QuantifiersState;
 class QuantifiersUtil;
+class RelevantDomain;
 class TermRegistry;
 
 /**
@@ -40,12 +41,13 @@ class QuantifiersModules
                   QModelBuilder* builder,
                   std::vector<QuantifiersModule*>& modules);
 
-  /** The relevant-domain utility; null while it is not built. */
-  QuantifiersUtil* getRelevantDomain() const { return nullptr; }
+  /** The relevant domain, made for enumerative instantiation; else null. */
+  RelevantDomain* getRelevantDomain() const { return d_rel_dom.get(); }
   /** The oracle engine, with the option "oracles"; else null. */
   OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
 
  private:
+  std::unique_ptr<RelevantDomain> d_rel_dom;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 

@@ -1,9 +1,10 @@
 // The preprocessor of quantified formulas.
 //
 // Only the least is built so far: it changes nothing, so every formula is
-// kept as it is (sound, since preprocessing only simplifies). Its rewrites
-// (pre-skolemisation, lifting of if-then-else and the others) replace this
-// one; the options that ask for them are refused until then.
+// kept as it is (sound, since preprocessing only simplifies), and the
+// options that tune its rewrites (pre-skolemisation, lifting of
+// if-then-else and the others) have no effect. Its rewrites replace this
+// one.
 #ifndef TOVRA__THEORY__QUANTIFIERS__QUANTIFIERS_PREPROCESS_H
 #define TOVRA__THEORY__QUANTIFIERS__QUANTIFIERS_PREPROCESS_H
 
