@@ -8,6 +8,7 @@
 #include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/quantifiers/theory_quantifiers.h"
+#include "theory/strings/theory_strings_refusing.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
 #include "util/fatal_stream.h"
@@ -31,8 +32,10 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_FP:
     case THEORY_SEP:
     case THEORY_SETS:
-    case THEORY_BAGS:
-    case THEORY_STRINGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_BAGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_STRINGS:
+      te->addTheory<strings::TheoryStringsRefusing>(id);
+      break;
     case THEORY_QUANTIFIERS:
       te->addTheory<quantifiers::TheoryQuantifiers>(id);
       break;
