@@ -4,6 +4,7 @@
 #include <ostream>
 #include <unordered_set>
 
+#include "expr/attribute.h"
 #include "expr/bound_var_manager.h"
 #include "expr/elim_shadow_node_converter.h"
 #include "expr/node_algorithm.h"
@@ -23,6 +24,48 @@ using options::IteLiftQuantMode;
 using options::MiniscopeQuantMode;
 using options::PrenexQuantMode;
 using options::UserPatMode;
+
+namespace {
+
+/** The processed form of a term under one if-then-else lifting mode. */
+template <IteLiftQuantMode mode>
+struct ProcessTermsAttributeId
+{
+};
+template <IteLiftQuantMode mode>
+using ProcessTermsAttribute =
+    expr::Attribute<ProcessTermsAttributeId<mode>, Node>;
+
+Node getProcessTermsCache(TNode n, IteLiftQuantMode mode)
+{
+  switch (mode)
+  {
+    case IteLiftQuantMode::None:
+      return n.getAttribute(ProcessTermsAttribute<IteLiftQuantMode::None>());
+    case IteLiftQuantMode::Simple:
+      return n.getAttribute(ProcessTermsAttribute<IteLiftQuantMode::Simple>());
+    default: break;
+  }
+  return n.getAttribute(ProcessTermsAttribute<IteLiftQuantMode::All>());
+}
+
+void setProcessTermsCache(TNode n, IteLiftQuantMode mode, TNode r)
+{
+  NodeManager* nm = n.getNodeManager();
+  switch (mode)
+  {
+    case IteLiftQuantMode::None:
+      nm->setAttribute(n, ProcessTermsAttribute<IteLiftQuantMode::None>(), r);
+      return;
+    case IteLiftQuantMode::Simple:
+      nm->setAttribute(n, ProcessTermsAttribute<IteLiftQuantMode::Simple>(), r);
+      return;
+    default: break;
+  }
+  nm->setAttribute(n, ProcessTermsAttribute<IteLiftQuantMode::All>(), r);
+}
+
+}  // namespace
 
 std::ostream& operator<<(std::ostream& out, RewriteStep s)
 {
@@ -88,37 +131,39 @@ bool QuantifiersRewriter::isLiteral(Node n)
   }
 }
 
-QuantifiersRewriter::VarIndex QuantifiersRewriter::mkVarIndex(
-    const std::vector<Node>& args)
+QuantifiersRewriter::ArgCollector::ArgCollector(const std::vector<Node>& args)
 {
-  VarIndex index;
-  index.reserve(args.size());
+  d_index.reserve(args.size());
   for (size_t i = 0, n = args.size(); i < n; ++i)
   {
     // A repeated variable keeps its first position.
-    index.emplace(args[i], i);
+    d_index.emplace(args[i], i);
   }
-  return index;
 }
 
-void QuantifiersRewriter::collectArgs(const VarIndex& index,
-                                      TNode n,
-                                      std::vector<Node>& found,
-                                      std::unordered_map<TNode, bool>& visited)
+void QuantifiersRewriter::ArgCollector::walk(TNode n, std::vector<Node>& found)
 {
   // Every term on the stack is a subterm or operator of n, kept alive by n.
-  std::vector<TNode> stack{n};
-  while (!stack.empty())
+  d_stack.clear();
+  d_stack.push_back(n);
+  while (!d_stack.empty())
   {
-    TNode cur = stack.back();
-    stack.pop_back();
-    if (!visited.emplace(cur, true).second)
+    TNode cur = d_stack.back();
+    d_stack.pop_back();
+    // A term without any bound variable has none of the list (cached).
+    if (!expr::hasBoundVar(cur))
     {
       continue;
     }
+    uint64_t& stamp = d_visited[cur];
+    if (stamp == d_walk)
+    {
+      continue;
+    }
+    stamp = d_walk;
     if (cur.getKind() == kind::BOUND_VARIABLE)
     {
-      if (index.find(cur) != index.end())
+      if (d_index.find(cur) != d_index.end())
       {
         found.push_back(cur);
       }
@@ -127,20 +172,30 @@ void QuantifiersRewriter::collectArgs(const VarIndex& index,
     // Only the operator of a parameterised term can hold a variable.
     if (cur.getMetaKind() == kind::metakind::PARAMETERIZED)
     {
-      stack.push_back(cur.getOperator());
+      d_stack.push_back(cur.getOperator());
     }
     for (size_t i = cur.getNumChildren(); i > 0; --i)
     {
-      stack.push_back(cur[i - 1]);
+      d_stack.push_back(cur[i - 1]);
     }
   }
 }
 
-void QuantifiersRewriter::sortByIndex(const VarIndex& index,
-                                      std::vector<Node>& vars)
+void QuantifiersRewriter::ArgCollector::collect(TNode n,
+                                                std::vector<Node>& found)
 {
-  std::sort(vars.begin(), vars.end(), [&index](const Node& a, const Node& b) {
-    return index.at(a) < index.at(b);
+  startWalk();
+  d_found.clear();
+  walk(n, d_found);
+  sortByIndex(d_found);
+  found.insert(found.end(), d_found.begin(), d_found.end());
+}
+
+void QuantifiersRewriter::ArgCollector::sortByIndex(
+    std::vector<Node>& vars) const
+{
+  std::sort(vars.begin(), vars.end(), [this](const Node& a, const Node& b) {
+    return d_index.at(a) < d_index.at(b);
   });
 }
 
@@ -149,40 +204,26 @@ void QuantifiersRewriter::computeArgs(const std::vector<Node>& args,
                                       Node n,
                                       std::map<Node, bool>& visited)
 {
-  VarIndex index = mkVarIndex(args);
-  std::unordered_map<TNode, bool> seen;
-  for (const auto& entry : visited)
+  if (visited.find(n) != visited.end())
   {
-    seen.emplace(entry.first, true);
+    return;
   }
+  ArgCollector ac(args);
   std::vector<Node> found;
-  collectArgs(index, n, found, seen);
+  ac.collect(n, found);
   for (const Node& v : found)
   {
     activeMap[v] = true;
   }
-  for (const auto& entry : seen)
-  {
-    visited[entry.first] = true;
-  }
-}
-
-void QuantifiersRewriter::computeArgVecIndexed(const VarIndex& index,
-                                               std::vector<Node>& activeArgs,
-                                               Node n)
-{
-  std::unordered_map<TNode, bool> visited;
-  std::vector<Node> found;
-  collectArgs(index, n, found, visited);
-  sortByIndex(index, found);
-  activeArgs.insert(activeArgs.end(), found.begin(), found.end());
+  visited[n] = true;
 }
 
 void QuantifiersRewriter::computeArgVec(const std::vector<Node>& args,
                                         std::vector<Node>& activeArgs,
                                         Node n)
 {
-  computeArgVecIndexed(mkVarIndex(args), activeArgs, n);
+  ArgCollector ac(args);
+  ac.collect(n, activeArgs);
 }
 
 void QuantifiersRewriter::computeArgVec2(const std::vector<Node>& args,
@@ -190,10 +231,10 @@ void QuantifiersRewriter::computeArgVec2(const std::vector<Node>& args,
                                          Node n,
                                          Node ipl)
 {
-  VarIndex index = mkVarIndex(args);
-  std::unordered_map<TNode, bool> visited;
+  ArgCollector ac(args);
+  ac.startWalk();
   std::vector<Node> found;
-  collectArgs(index, n, found, visited);
+  ac.walk(n, found);
   bool addsToPool = false;
   if (!ipl.isNull())
   {
@@ -208,7 +249,7 @@ void QuantifiersRewriter::computeArgVec2(const std::vector<Node>& args,
   // when the patterns add to a pool.
   if (!ipl.isNull() && (!found.empty() || addsToPool))
   {
-    collectArgs(index, ipl, found, visited);
+    ac.walk(ipl, found);
   }
   if (found.empty())
   {
@@ -524,19 +565,21 @@ Node QuantifiersRewriter::computeProcessTerms(const Node& q,
 {
   IteLiftQuantMode mode = qa.isStandard() ? d_opts.quantifiers.iteLiftQuant
                                           : IteLiftQuantMode::None;
-  std::map<Node, Node> cache;
+  std::unordered_map<Node, Node> cache;
   return computeProcessTerms2(q, args, body, cache, mode, pg);
 }
 
 Node QuantifiersRewriter::computeProcessTerms2(const Node& q,
                                                const std::vector<Node>& args,
                                                Node body,
-                                               std::map<Node, Node>& cache,
+                                               std::unordered_map<Node, Node>& cache,
                                                IteLiftQuantMode mode,
                                                TConvProofGenerator* pg) const
 {
   NodeManager* nm = nodeManager();
   // Post-order over the body with an explicit stack; cache holds results.
+  // Without proofs, results are also kept on the terms, so that a body
+  // that changed in a few places is processed in those places only.
   std::vector<std::pair<Node, bool>> stack{{body, false}};
   while (!stack.empty())
   {
@@ -545,6 +588,16 @@ Node QuantifiersRewriter::computeProcessTerms2(const Node& q,
     {
       stack.pop_back();
       continue;
+    }
+    if (pg == nullptr)
+    {
+      Node cached = getProcessTermsCache(cur, mode);
+      if (!cached.isNull())
+      {
+        cache[cur] = cached;
+        stack.pop_back();
+        continue;
+      }
     }
     if (!expanded && cur.getNumChildren() > 0)
     {
@@ -589,6 +642,10 @@ Node QuantifiersRewriter::computeProcessTerms2(const Node& q,
                          TrustId::MACRO_THEORY_REWRITE_RCONS_SIMPLE,
                          false,
                          0);
+    }
+    if (pg == nullptr)
+    {
+      setProcessTermsCache(cur, mode, rr);
     }
     cache[cur] = rr;
   }

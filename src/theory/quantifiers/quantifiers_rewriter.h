@@ -147,7 +147,7 @@ class QuantifiersRewriter : public TheoryRewriter
   Node computeProcessTerms2(const Node& q,
                             const std::vector<Node>& args,
                             Node body,
-                            std::map<Node, Node>& cache,
+                            std::unordered_map<Node, Node>& cache,
                             options::IteLiftQuantMode mode,
                             TConvProofGenerator* pg) const;
   /** q with its body extended-rewritten; q for a function definition. */
@@ -269,23 +269,37 @@ class QuantifiersRewriter : public TheoryRewriter
                                  size_t& index);
 
  private:
-  /** Positions of variables in their list, for lookups by a set. */
-  using VarIndex = std::unordered_map<TNode, size_t>;
-  static VarIndex mkVarIndex(const std::vector<Node>& args);
   /**
-   * The variables of index occurring in n, appended to found in their
-   * order of first visit (not list order), each once.
+   * Finds which variables of a list occur in terms. Variables are looked
+   * up by hash, and successive walks share one table of visited terms.
    */
-  static void collectArgs(const VarIndex& index,
-                          TNode n,
-                          std::vector<Node>& found,
-                          std::unordered_map<TNode, bool>& visited);
-  /** Sorts vars by their position in index. */
-  static void sortByIndex(const VarIndex& index, std::vector<Node>& vars);
-  /** computeArgVec against a prepared index. */
-  static void computeArgVecIndexed(const VarIndex& index,
-                                   std::vector<Node>& activeArgs,
-                                   Node n);
+  class ArgCollector
+  {
+   public:
+    /** args must outlive the collector. */
+    explicit ArgCollector(const std::vector<Node>& args);
+
+    /** Starts a walk: terms visited before count as unvisited again. */
+    void startWalk() { ++d_walk; }
+    /**
+     * Appends to found the list variables in n not yet met in this walk,
+     * in the order they are met.
+     */
+    void walk(TNode n, std::vector<Node>& found);
+    /** A new walk over n; appends its list variables in list order. */
+    void collect(TNode n, std::vector<Node>& found);
+    /** Sorts vars, all of the list, by their first position in it. */
+    void sortByIndex(std::vector<Node>& vars) const;
+
+   private:
+    /** The first position of each variable. */
+    std::unordered_map<TNode, size_t> d_index;
+    /** The number of the walk that last visited each term. */
+    std::unordered_map<TNode, uint64_t> d_visited;
+    uint64_t d_walk = 0;
+    std::vector<TNode> d_stack;
+    std::vector<Node> d_found;
+  };
   /** The cached fresh variable of purpose id for the given cache term. */
   Node mkCachedBoundVar(BoundVarId id,
                         const Node& cacheVal,

@@ -1,6 +1,6 @@
 // Miniscoping: moving a universal quantifier inward, to the smallest
 // subformulas that use its variables.
-#include <list>
+#include <algorithm>
 #include <unordered_set>
 
 #include "expr/bound_var_manager.h"
@@ -28,11 +28,9 @@ Node QuantifiersRewriter::computeMiniscoping(Node q,
   }
   else if (bk == kind::OR && splitFreeVars)
   {
+    // No split means every variable occurs in the body: none is unused.
     Node r = computeSplit(args, body);
-    if (!r.isNull())
-    {
-      return r;
-    }
+    return r.isNull() ? q : r;
   }
   else if (bk == kind::ITE && splitConjunctions
            && !expr::hasSubterm(body[0], args))
@@ -79,12 +77,69 @@ Node QuantifiersRewriter::computeMiniscoping(Node q,
 
 namespace {
 
-/** A group of connected disjuncts of computeSplit. */
-struct SplitGroup
+/**
+ * Lists threaded through one array of links, so that appending one list
+ * to another takes constant time.
+ */
+class LinkedLists
 {
-  std::list<Node> d_vars;
-  std::list<Node> d_disjuncts;
-  bool d_live = true;
+ public:
+  /** A new empty list; its number. */
+  size_t newList()
+  {
+    d_head.push_back(s_none);
+    d_tail.push_back(s_none);
+    return d_head.size() - 1;
+  }
+  /** Appends a new element to list l; its number. */
+  size_t append(size_t l)
+  {
+    size_t e = d_next.size();
+    d_next.push_back(s_none);
+    if (d_tail[l] == s_none)
+    {
+      d_head[l] = e;
+    }
+    else
+    {
+      d_next[d_tail[l]] = e;
+    }
+    d_tail[l] = e;
+    return e;
+  }
+  /** Moves the elements of list m to the end of list l. */
+  void splice(size_t l, size_t m)
+  {
+    if (d_head[m] == s_none)
+    {
+      return;
+    }
+    if (d_tail[l] == s_none)
+    {
+      d_head[l] = d_head[m];
+    }
+    else
+    {
+      d_next[d_tail[l]] = d_head[m];
+    }
+    d_tail[l] = d_tail[m];
+    d_head[m] = d_tail[m] = s_none;
+  }
+  /** The elements of list l in order. */
+  template <class F>
+  void forEach(size_t l, F f) const
+  {
+    for (size_t e = d_head[l]; e != s_none; e = d_next[e])
+    {
+      f(e);
+    }
+  }
+
+ private:
+  static constexpr size_t s_none = static_cast<size_t>(-1);
+  std::vector<size_t> d_head;
+  std::vector<size_t> d_tail;
+  std::vector<size_t> d_next;
 };
 
 }  // namespace
@@ -93,8 +148,14 @@ Node QuantifiersRewriter::computeSplit(const std::vector<Node>& args,
                                        Node body) const
 {
   NodeManager* nm = nodeManager();
-  VarIndex index = mkVarIndex(args);
-  std::vector<SplitGroup> groups;
+  ArgCollector ac(args);
+  // Per group, its variables and its disjuncts as element numbers of two
+  // sets of lists; the element payloads are in varOf and disjunctOf.
+  LinkedLists groupVars;
+  LinkedLists groupDisjuncts;
+  std::vector<Node> varOf;
+  std::vector<size_t> disjunctOf;
+  std::vector<bool> live;
   // The group of each grouped variable; merged groups forward to the group
   // they were merged into (with path compression).
   std::unordered_map<TNode, size_t> varGroup;
@@ -114,24 +175,24 @@ Node QuantifiersRewriter::computeSplit(const std::vector<Node>& args,
     return root;
   };
   std::vector<Node> ground;
-  size_t live = 0;
-  for (const Node& d : body)
+  size_t nlive = 0;
+  std::vector<Node> used;
+  std::vector<size_t> existing;
+  for (size_t i = 0, n = body.getNumChildren(); i < n; ++i)
   {
-    std::vector<Node> used;
-    computeArgVecIndexed(index, used, d);
+    used.clear();
+    existing.clear();
+    ac.collect(body[i], used);
     if (used.empty())
     {
-      ground.push_back(d);
+      ground.push_back(body[i]);
       continue;
     }
-    std::vector<size_t> existing;
-    std::vector<Node> ungrouped;
     for (const Node& v : used)
     {
       auto it = varGroup.find(v);
       if (it == varGroup.end())
       {
-        ungrouped.push_back(v);
         continue;
       }
       size_t g = find(it->second);
@@ -142,43 +203,51 @@ Node QuantifiersRewriter::computeSplit(const std::vector<Node>& args,
     }
     if (existing.empty())
     {
-      existing.push_back(groups.size());
-      groups.emplace_back();
-      forward.push_back(forward.size());
-      ++live;
+      size_t g = groupVars.newList();
+      groupDisjuncts.newList();
+      forward.push_back(g);
+      live.push_back(true);
+      existing.push_back(g);
+      ++nlive;
     }
     size_t g = existing[0];
     for (size_t j = 1; j < existing.size(); ++j)
     {
-      SplitGroup& h = groups[existing[j]];
-      groups[g].d_vars.splice(groups[g].d_vars.end(), h.d_vars);
-      groups[g].d_disjuncts.splice(groups[g].d_disjuncts.end(),
-                                   h.d_disjuncts);
-      h.d_live = false;
-      forward[existing[j]] = g;
-      --live;
+      size_t h = existing[j];
+      groupVars.splice(g, h);
+      groupDisjuncts.splice(g, h);
+      live[h] = false;
+      forward[h] = g;
+      --nlive;
     }
-    for (const Node& v : ungrouped)
+    for (const Node& v : used)
     {
-      varGroup[v] = g;
-      groups[g].d_vars.push_back(v);
+      if (varGroup.emplace(v, g).second)
+      {
+        groupVars.append(g);
+        varOf.push_back(v);
+      }
     }
-    groups[g].d_disjuncts.push_back(d);
+    groupDisjuncts.append(g);
+    disjunctOf.push_back(i);
   }
-  if (live <= 1 && ground.empty() && varGroup.size() == args.size())
+  if (nlive <= 1 && ground.empty() && varGroup.size() == args.size())
   {
     return Node::null();
   }
   std::vector<Node> result = ground;
-  for (SplitGroup& g : groups)
+  for (size_t g = 0, ng = live.size(); g < ng; ++g)
   {
-    if (!g.d_live)
+    if (!live[g])
     {
       continue;
     }
-    std::vector<Node> vars(g.d_vars.begin(), g.d_vars.end());
-    sortByIndex(index, vars);
-    std::vector<Node> ds(g.d_disjuncts.begin(), g.d_disjuncts.end());
+    std::vector<Node> vars;
+    groupVars.forEach(g, [&](size_t e) { vars.push_back(varOf[e]); });
+    ac.sortByIndex(vars);
+    std::vector<Node> ds;
+    groupDisjuncts.forEach(g,
+                           [&](size_t e) { ds.push_back(body[disjunctOf[e]]); });
     Node gbody = ds.size() == 1 ? ds[0] : nm->mkNode(kind::OR, ds);
     result.push_back(nm->mkNode(
         kind::FORALL, nm->mkNode(kind::BOUND_VAR_LIST, vars), gbody));
@@ -238,14 +307,14 @@ Node QuantifiersRewriter::computeAggressiveMiniscoping(
       }
       else
       {
-        VarIndex index = mkVarIndex(vars);
+        ArgCollector ac(vars);
         // The disjuncts of each variable, by node id, and the variables of
         // each disjunct.
         std::map<Node, std::vector<size_t>> varDisjuncts;
         std::vector<std::vector<Node>> disjunctVars(b.getNumChildren());
         for (size_t i = 0, n = b.getNumChildren(); i < n; ++i)
         {
-          computeArgVecIndexed(index, disjunctVars[i], b[i]);
+          ac.collect(b[i], disjunctVars[i]);
           for (const Node& v : disjunctVars[i])
           {
             varDisjuncts[v].push_back(i);

@@ -59,9 +59,24 @@ Node QuantifiersRewriter::rewriteViaRule(ProofRewriteRule id, const Node& n)
       return nm->mkNode(k, nm->mkNode(kind::BOUND_VAR_LIST, used), n[1]);
     }
     case ProofRewriteRule::MACRO_QUANT_ELIM_SHADOW:
-      return binder ? changedOrNull(
-                 n, ElimShadowNodeConverter::eliminateShadow(n))
-                    : Node::null();
+    {
+      if (!binder)
+      {
+        return Node::null();
+      }
+      // Without a binder in the body only a repeated variable of the list
+      // can be shadowed; the closure test is cached, so this saves a walk
+      // over the body in the common case.
+      if (!expr::hasClosure(n[1]))
+      {
+        std::unordered_set<Node> vars(n[0].begin(), n[0].end());
+        if (vars.size() == n[0].getNumChildren())
+        {
+          return Node::null();
+        }
+      }
+      return changedOrNull(n, ElimShadowNodeConverter::eliminateShadow(n));
+    }
     case ProofRewriteRule::MACRO_QUANT_MERGE_PRENEX:
       return binder ? changedOrNull(n, mergePrenex(n, false, true))
                     : Node::null();

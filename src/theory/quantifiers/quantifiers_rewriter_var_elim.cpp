@@ -58,9 +58,10 @@ Node QuantifiersRewriter::computeVarElimination(Node body,
   }
   if (!vars.empty())
   {
-    // The literal stays (substituted): for a literal that only implies
-    // the equality, dropping it would be unsound.
-    body = body.substitute(vars.begin(), vars.end(), subs.begin(), subs.end());
+    // One variable per application. The literal stays (substituted): for
+    // a literal that only implies the equality, dropping it would be
+    // unsound.
+    body = body.substitute(vars[0], subs[0]);
   }
   if (d_opts.quantifiers.leibnizElim && body.getKind() == kind::OR
       && body.getNumChildren() == 2)
@@ -345,6 +346,11 @@ bool QuantifiersRewriter::isVarElim(Node v, Node s)
 
 bool QuantifiersRewriter::isSafeSubsTerm(const Node& body, const Node& s)
 {
+  // Without binders in body nothing can be captured (a cached test).
+  if (!expr::hasClosure(body))
+  {
+    return true;
+  }
   expr::NodeSet fvs;
   if (!expr::getFreeVariables(s, fvs))
   {
