@@ -89,6 +89,11 @@ class SetDefaults : protected EnvObj
    */
   void disableUnbuiltFeatures(Options& opts) const;
   /**
+   * The options that only select instantiation modules not built yet, in
+   * a quantified logic (no module exists in the others).
+   */
+  void disableUnbuiltQuantifierModules(Options& opts) const;
+  /**
    * One entry of disableUnbuiltFeatures: field is on when it differs from
    * off. An optimisation the user did not set is switched off (announced
    * with offText); otherwise an option that is on throws LogicException.

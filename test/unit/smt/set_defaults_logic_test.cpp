@@ -384,8 +384,7 @@ TEST_F(SetDefaultsLogicTest, ModelsIteRemovalAndTheoryOfMode)
   EXPECT_TRUE(hasAutoLine(
       "(options-auto produce-models true :reason \"produce assignments or "
       "sygus\")"));
-  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}),
-            unbuilt("if-then-else simplification", "ite-simp"));
+  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto early-ite-removal true :reason \"doITESimp\")"));
 

@@ -1,0 +1,29 @@
+#include "theory/quantifiers/quantifiers_modules.h"
+
+#include "options/options.h"
+#include "smt/env.h"
+#include "theory/quantifiers/oracle_engine.h"
+
+
+namespace tovra::internal::theory::quantifiers {
+
+QuantifiersModules::QuantifiersModules() {}
+
+QuantifiersModules::~QuantifiersModules() {}
+
+void QuantifiersModules::initialize(Env& env,
+                                    QuantifiersState& qs,
+                                    QuantifiersInferenceManager& qim,
+                                    QuantifiersRegistry& qr,
+                                    TermRegistry& tr,
+                                    QModelBuilder*,
+                                    std::vector<QuantifiersModule*>& modules)
+{
+  if (env.getOptions().quantifiers.oracles)
+  {
+    d_oracleEngine = std::make_unique<OracleEngine>(env, qs, qim, qr, tr);
+    modules.push_back(d_oracleEngine.get());
+  }
+}
+
+}  // namespace tovra::internal::theory::quantifiers
