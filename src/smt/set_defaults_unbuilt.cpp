@@ -239,6 +239,11 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.macrosQuantSetByUser,
                   "macros-quant",
                   "macro definitions from quantified formulas"},
+           // The extended rewriter it would call is not built.
+           Module{q.extRewriteQuant,
+                  q.extRewriteQuantSetByUser,
+                  "ext-rewrite-quant",
+                  "extended rewriting of quantified formulas"},
        })
   {
     disableUnbuiltFeature(
