@@ -2,8 +2,8 @@
 
 #include "options/options.h"
 #include "smt/env.h"
+#include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/oracle_engine.h"
-
 
 namespace tovra::internal::theory::quantifiers {
 
@@ -19,6 +19,11 @@ void QuantifiersModules::initialize(Env& env,
                                     QModelBuilder*,
                                     std::vector<QuantifiersModule*>& modules)
 {
+  // A utility of the engine, not a module.
+  if (env.getOptions().quantifiers.quantAlphaEquiv)
+  {
+    d_alphaEquiv = std::make_unique<AlphaEquivalence>(env);
+  }
   if (env.getOptions().quantifiers.oracles)
   {
     d_oracleEngine = std::make_unique<OracleEngine>(env, qs, qim, qr, tr);

@@ -12,6 +12,7 @@ class Env;
 
 namespace theory::quantifiers {
 
+class AlphaEquivalence;
 class OracleEngine;
 class QModelBuilder;
 class QuantifiersInferenceManager;
@@ -22,7 +23,8 @@ class QuantifiersUtil;
 class TermRegistry;
 
 /**
- * Of the modules, only the oracle engine is built so far. The options that
+ * Of the modules, only the oracle engine and the alpha-equivalence utility
+ * are built so far. The options that
  * select the others are switched off when the solver finishes its
  * initialisation (refused when the user sets them), so none is asked for.
  */
@@ -44,8 +46,11 @@ class QuantifiersModules
   QuantifiersUtil* getRelevantDomain() const { return nullptr; }
   /** The oracle engine, with the option "oracles"; else null. */
   OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
+  /** Alpha-equivalence, with the option "quant-alpha-equiv"; else null. */
+  AlphaEquivalence* getAlphaEquivalence() const { return d_alphaEquiv.get(); }
 
  private:
+  std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 
