@@ -154,7 +154,7 @@ std::string Solver::getInstantiations() const
       << "cannot get instantiations unless after a UNSAT, SAT or UNKNOWN "
          "response.";
   std::stringstream ss;
-  d_slv->printInstantiations(ss);
+  slv()->printInstantiations(ss);
   return ss.str();
   TOVRA_API_TRY_CATCH_END;
 }

@@ -107,6 +107,14 @@ class SetDefaults : protected EnvObj
                              const std::string& feature,
                              bool isOptimisation) const;
 
+  /** setOption unless the user set the option. */
+  template <typename T>
+  void defaultOption(T& field,
+                     bool setByUser,
+                     const T& value,
+                     const std::string& option,
+                     const std::string& valueText,
+                     const std::string& reason) const;
   /** Announces that option is about to become value. */
   void notifyModifyOption(const std::string& option,
                           const std::string& value,

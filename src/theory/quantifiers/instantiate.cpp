@@ -5,6 +5,8 @@
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "options/output_tag.h"
+#include "theory/quantifiers/entailment_check.h"
+#include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
@@ -36,8 +38,7 @@ Instantiate::Instantiate(Env& env,
       d_treg(tr),
       d_insts(userContext()),
       d_userTries(userContext()),
-      d_userTriesQuants(userContext()),
-      d_userTriesQuantSet(userContext()),
+      d_localTries(context()),
       d_incremental(options().base.incremental)
 {
 }
@@ -78,9 +79,23 @@ bool Instantiate::addInstantiation(
     }
   }
   bool added = false;
+  bool isLocal = options().quantifiers.instLocal && isLocalInstId(id);
   int64_t maxLevelOpt = options().quantifiers.instMaxLevel;
   do
   {
+    if (options().quantifiers.instNoEntail)
+    {
+      EntailmentCheck::Subs subs;
+      for (size_t i = 0, n = terms.size(); i < n; ++i)
+      {
+        subs[q[0][i]] = terms[i];
+      }
+      if (d_treg.getEntailmentCheck()->isEntailed(q[1], subs, false, true))
+      {
+        ++d_statistics.d_inst_duplicate_ent;
+        break;
+      }
+    }
     if (maxLevelOpt != -1)
     {
       TermDb* tdb = d_treg.getTermDatabase();
@@ -94,7 +109,7 @@ bool Instantiate::addInstantiation(
         break;
       }
     }
-    if (!recordInstantiationInternal(q, terms))
+    if (!recordInstantiationInternal(q, terms, isLocal))
     {
       ++d_statistics.d_inst_duplicate_eq;
       break;
@@ -103,7 +118,11 @@ bool Instantiate::addInstantiation(
     Node lem = NodeManager::mkNode(kind::IMPLIES, q, body);
     lem = rewrite(lem);
     if (!d_qim.addPendingLemma(
-            lem, id, LemmaProperty::INPROCESS, nullptr, true))
+            lem,
+            id,
+            isLocal ? LemmaProperty::LOCAL : LemmaProperty::INPROCESS,
+            nullptr,
+            true))
     {
       ++d_statistics.d_inst_duplicate;
       break;
@@ -134,6 +153,73 @@ bool Instantiate::addInstantiation(
   } while (false);
   d_treg.processInstantiation(q, terms);
   return added;
+}
+
+bool Instantiate::addInstantiationExpFail(Node q,
+                                          std::vector<Node>& terms,
+                                          std::vector<bool>& mask,
+                                          InferenceId id,
+                                          Node pfArg,
+                                          bool doVts,
+                                          bool expFull)
+{
+  if (addInstantiation(q, terms, id, pfArg, doVts))
+  {
+    return true;
+  }
+  size_t n = terms.size();
+  mask.resize(n, true);
+  if (n == 1)
+  {
+    return false;
+  }
+  std::vector<Node> vars(q[0].begin(), q[0].end());
+  EntailmentCheck::Subs subs;
+  for (size_t i = 0; i < n; ++i)
+  {
+    subs[vars[i]] = terms[i];
+  }
+  Node ref = rewrite(getInstantiation(q, vars, terms, doVts));
+  bool noEntail = options().quantifiers.instNoEntail;
+  for (size_t k = 0; k < n; ++k)
+  {
+    size_t i = n - 1 - k;
+    Node prev = terms[i];
+    terms[i] = vars[i];
+    subs.erase(vars[i]);
+    if (subs.empty())
+    {
+      break;
+    }
+    bool irrelevant =
+        noEntail
+        && d_treg.getEntailmentCheck()->isEntailed(q[1], subs, false, true);
+    if (!irrelevant)
+    {
+      irrelevant = rewrite(getInstantiation(q, vars, terms, doVts)) == ref;
+    }
+    if (irrelevant)
+    {
+      mask[i] = false;
+      continue;
+    }
+    subs[vars[i]] = prev;
+    terms[i] = prev;
+    if (!expFull)
+    {
+      break;
+    }
+  }
+  return false;
+}
+
+void Instantiate::processInstantiationRep(Node q, std::vector<Node>& terms)
+{
+  FirstOrderModel* fm = d_treg.getModel();
+  for (size_t i = 0, n = terms.size(); i < n; ++i)
+  {
+    terms[i] = fm->getInternalRepresentative(terms[i], q, i);
+  }
 }
 
 void Instantiate::recordInstantiation(Node q,
@@ -175,39 +261,58 @@ Node Instantiate::getInstantiation(Node q,
   return getInstantiation(q, vars, terms, doVts);
 }
 
+bool Instantiate::isLocalInstId(InferenceId id)
+{
+  switch (id)
+  {
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_SIMPLE:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_MT:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_MTL:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_HO:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_VAR_GEN:
+    case InferenceId::QUANTIFIERS_INST_E_MATCHING_RELATIONAL:
+    case InferenceId::QUANTIFIERS_INST_CBQI_CONFLICT:
+    case InferenceId::QUANTIFIERS_INST_CBQI_PROP: return true;
+    default: return false;
+  }
+}
+
 bool Instantiate::existsInstantiation(Node q, const std::vector<Node>& terms)
 {
-  NodeManager* nm = nodeManager();
   if (!d_incremental)
   {
     auto it = d_plainTries.find(q);
-    return it != d_plainTries.end()
-           && it->second.count(nm->mkNode(kind::SEXPR, terms)) > 0;
+    return it != d_plainTries.end() && it->second.existsInstMatch(q, terms);
   }
-  std::vector<Node> key{q};
-  key.insert(key.end(), terms.begin(), terms.end());
-  return d_userTries.contains(nm->mkNode(kind::SEXPR, key));
+  auto it = d_userTries.find(q);
+  return it != d_userTries.end()
+         && (*it).second->existsInstMatch(userContext(), q, terms);
 }
 
 bool Instantiate::recordInstantiationInternal(Node q,
-                                              const std::vector<Node>& terms)
+                                              const std::vector<Node>& terms,
+                                              bool isLocal)
 {
-  NodeManager* nm = nodeManager();
-  if (!d_incremental)
+  if (!isLocal && !d_incremental)
   {
-    return d_plainTries[q].insert(nm->mkNode(kind::SEXPR, terms)).second;
+    return d_plainTries[q].addInstMatch(q, terms);
   }
-  std::vector<Node> key{q};
-  key.insert(key.end(), terms.begin(), terms.end());
-  if (!d_userTries.insert(nm->mkNode(kind::SEXPR, key)))
+  context::Context* c = isLocal ? context() : userContext();
+  context::CDHashMap<Node, std::shared_ptr<CDInstMatchTrie>>& tries =
+      isLocal ? d_localTries : d_userTries;
+  auto it = tries.find(q);
+  std::shared_ptr<CDInstMatchTrie> trie;
+  if (it == tries.end())
   {
-    return false;
+    trie = std::make_shared<CDInstMatchTrie>(c);
+    tries.insert(q, trie);
   }
-  if (d_userTriesQuantSet.insert(q))
+  else
   {
-    d_userTriesQuants.push_back(q);
+    trie = (*it).second;
   }
-  return true;
+  return trie->addInstMatch(c, q, terms);
 }
 
 InstLemmaList* Instantiate::getOrMkInstLemmaList(Node q)
@@ -239,19 +344,14 @@ void Instantiate::getInstantiationTermVectors(
     auto it = d_plainTries.find(q);
     if (it != d_plainTries.end())
     {
-      for (const Node& v : it->second)
-      {
-        tvecs.emplace_back(v.begin(), v.end());
-      }
+      it->second.getInstantiations(q, tvecs);
     }
     return;
   }
-  for (const Node& v : d_userTries)
+  auto it = d_userTries.find(q);
+  if (it != d_userTries.end())
   {
-    if (v[0] == q)
-    {
-      tvecs.emplace_back(v.begin() + 1, v.end());
-    }
+    (*it).second->getInstantiations(q, tvecs);
   }
 }
 
@@ -266,9 +366,9 @@ void Instantiate::getInstantiationTermVectors(
     }
     return;
   }
-  for (const Node& q : d_userTriesQuants)
+  for (const auto& entry : d_userTries)
   {
-    getInstantiationTermVectors(q, insts[q]);
+    getInstantiationTermVectors(entry.first, insts[entry.first]);
   }
 }
 

@@ -6,15 +6,14 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "context/cdhashmap.h"
-#include "context/cdhashset.h"
 #include "context/cdlist.h"
 #include "expr/node.h"
 #include "proof/trust_node.h"
 #include "theory/inference_id.h"
+#include "theory/quantifiers/inst_match_trie.h"
 #include "theory/quantifiers/quant_util.h"
 #include "util/statistics_stats.h"
 
@@ -70,6 +69,23 @@ class Instantiate : public QuantifiersUtil
                         InferenceId id,
                         Node pfArg = Node::null(),
                         bool doVts = false);
+  /**
+   * addInstantiation; when it fails with more than one term, mask (resized
+   * to the terms, new entries true) gets false at the positions, from the
+   * last, whose term did not matter for the failure; with expFull every
+   * position is examined, else the first that matters stops.
+   */
+  bool addInstantiationExpFail(Node q,
+                               std::vector<Node>& terms,
+                               std::vector<bool>& mask,
+                               InferenceId id,
+                               Node pfArg = Node::null(),
+                               bool doVts = false,
+                               bool expFull = true);
+  /** Replaces each term by its class's representative in the model. */
+  void processInstantiationRep(Node q, std::vector<Node>& terms);
+  /** The e-matching and conflict-based identifiers. */
+  static bool isLocalInstId(InferenceId id);
   /** Records the instance of q by terms without sending it. */
   void recordInstantiation(Node q,
                            const std::vector<Node>& terms,
@@ -95,11 +111,11 @@ class Instantiate : public QuantifiersUtil
   void debugPrintModel() {}
 
  private:
-  /** Whether the vector was new for q. */
-  bool recordInstantiationInternal(Node q, const std::vector<Node>& terms);
+  /** Whether the vector was new for q (among local ones when local). */
+  bool recordInstantiationInternal(Node q,
+                                   const std::vector<Node>& terms,
+                                   bool isLocal);
   InstLemmaList* getOrMkInstLemmaList(Node q);
-  /** Of q, the instantiated term vectors, by their SEXPR node. */
-  std::set<Node>* getPlainTrie(Node q);
 
   struct Statistics
   {
@@ -119,12 +135,11 @@ class Instantiate : public QuantifiersUtil
   std::map<Node, std::vector<Node>> d_recordedInst;
   std::map<Node, uint32_t> d_instDebugTemp;
   /** Without incremental solving: kept for the solver's life. */
-  std::map<Node, std::set<Node>> d_plainTries;
-  /** With incremental solving: the formula and vector, per user level. */
-  context::CDHashSet<Node> d_userTries;
-  /** The formulas with entries in d_userTries, in order. */
-  context::CDList<Node> d_userTriesQuants;
-  context::CDHashSet<Node> d_userTriesQuantSet;
+  std::map<Node, InstMatchTrie> d_plainTries;
+  /** With incremental solving: per user level. */
+  context::CDHashMap<Node, std::shared_ptr<CDInstMatchTrie>> d_userTries;
+  /** Local instantiations: per SAT context level. */
+  context::CDHashMap<Node, std::shared_ptr<CDInstMatchTrie>> d_localTries;
   bool d_incremental;
 };
 

@@ -4,6 +4,7 @@
 #include "smt/env.h"
 #include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/oracle_engine.h"
+#include "theory/quantifiers/relevant_domain.h"
 
 namespace tovra::internal::theory::quantifiers {
 
@@ -19,12 +20,18 @@ void QuantifiersModules::initialize(Env& env,
                                     QModelBuilder*,
                                     std::vector<QuantifiersModule*>& modules)
 {
+  const Options& opts = env.getOptions();
   // A utility of the engine, not a module.
-  if (env.getOptions().quantifiers.quantAlphaEquiv)
+  if (opts.quantifiers.quantAlphaEquiv)
   {
     d_alphaEquiv = std::make_unique<AlphaEquivalence>(env);
   }
-  if (env.getOptions().quantifiers.oracles)
+  if (opts.quantifiers.enumInst || opts.quantifiers.enumInstInterleave)
+  {
+    // Enumerative instantiation, which reads it, is not built.
+    d_rel_dom = std::make_unique<RelevantDomain>(env, qs, qr, tr);
+  }
+  if (opts.quantifiers.oracles)
   {
     d_oracleEngine = std::make_unique<OracleEngine>(env, qs, qim, qr, tr);
     modules.push_back(d_oracleEngine.get());

@@ -20,11 +20,12 @@ class QuantifiersModule;
 class QuantifiersRegistry;
 class QuantifiersState;
 class QuantifiersUtil;
+class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, only the oracle engine and the alpha-equivalence utility
- * are built so far. The options that
+ * Of the modules, only the oracle engine is built so far; alpha-equivalence
+ * and the relevant domain are utilities made here too. The options that
  * select the others are switched off when the solver finishes its
  * initialisation (refused when the user sets them), so none is asked for.
  */
@@ -42,8 +43,8 @@ class QuantifiersModules
                   QModelBuilder* builder,
                   std::vector<QuantifiersModule*>& modules);
 
-  /** The relevant-domain utility; null while it is not built. */
-  QuantifiersUtil* getRelevantDomain() const { return nullptr; }
+  /** The relevant domain, made for enumerative instantiation; else null. */
+  RelevantDomain* getRelevantDomain() const { return d_rel_dom.get(); }
   /** The oracle engine, with the option "oracles"; else null. */
   OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
   /** Alpha-equivalence, with the option "quant-alpha-equiv"; else null. */
@@ -51,6 +52,7 @@ class QuantifiersModules
 
  private:
   std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
+  std::unique_ptr<RelevantDomain> d_rel_dom;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 

@@ -12,6 +12,7 @@
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
 #include "theory/quantifiers/quantifiers_state.h"
+#include "theory/quantifiers/term_database_proof.h"
 #include "theory/quantifiers/term_util.h"
 
 namespace tovra::internal::theory::quantifiers {
@@ -30,6 +31,10 @@ TermDb::TermDb(Env& env, QuantifiersState& qs, QuantifiersRegistry& qr)
       d_inactive_map(context()),
       d_has_map(context())
 {
+  if (options().smt.produceProofs)
+  {
+    d_dcproof = std::make_shared<DeqCongProofGenerator>(env);
+  }
 }
 
 TermDb::~TermDb() {}
@@ -403,7 +408,7 @@ void TermDb::computeUfTerms(TNode f)
         d_qim->addPendingLemma(lem,
                                InferenceId::QUANTIFIERS_TDB_DEQ_CONG,
                                LemmaProperty::NONE,
-                               nullptr,
+                               d_dcproof.get(),
                                true);
         d_qstate.notifyInConflict();
         return;

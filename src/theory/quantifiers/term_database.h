@@ -19,6 +19,7 @@
 
 namespace tovra::internal::theory::quantifiers {
 
+class DeqCongProofGenerator;
 class QuantifiersInferenceManager;
 class QuantifiersRegistry;
 class QuantifiersState;
@@ -110,6 +111,8 @@ class TermDb : public QuantifiersUtil
   std::map<Node, std::vector<std::vector<TNode>>> d_func_map_rel_dom;
   context::CDHashSet<Node> d_has_map;
   std::map<Node, Node> d_term_elig_eqc;
+  /** With proofs: proves the lemmas of congruent disequal terms. */
+  std::shared_ptr<DeqCongProofGenerator> d_dcproof;
 };
 
 }  // namespace tovra::internal::theory::quantifiers

@@ -2,7 +2,10 @@
 
 #include "expr/node_manager.h"
 #include "options/options.h"
+#include "smt/env.h"
+#include "theory/quantifiers/entailment_check.h"
 #include "theory/quantifiers/first_order_model.h"
+#include "theory/quantifiers/ho_term_database.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/quantifiers/quantifiers_state.h"
 #include "theory/quantifiers/term_database.h"
@@ -17,7 +20,9 @@ TermRegistry::TermRegistry(Env& env,
     : EnvObj(env),
       d_termEnum(new TermEnumeration(nullptr)),
       d_termPools(new TermPools(env, qs)),
-      d_termDb(new TermDb(env, qs, qr)),
+      d_termDb(env.getLogicInfo().isHigherOrder() ? new HoTermDb(env, qs, qr)
+                                                  : new TermDb(env, qs, qr)),
+      d_echeck(new EntailmentCheck(env, qs, *d_termDb)),
       d_qmodel(nullptr)
 {
   if (options().quantifiers.oracles)

@@ -12,6 +12,7 @@
 
 namespace tovra::internal::theory::quantifiers {
 
+class EntailmentCheck;
 class FirstOrderModel;
 class OracleChecker;
 class QuantifiersInferenceManager;
@@ -22,9 +23,9 @@ class TermEnumeration;
 class TermPools;
 
 /**
- * Of the utilities, the entailment check, the instantiation evaluators,
- * the synthesis term database, the virtual-term cache and the bit-vector
- * inverter are not built: their accessors give null.
+ * Of the utilities, the instantiation evaluators, the synthesis term
+ * database, the virtual-term cache and the bit-vector inverter are not
+ * built, and have no accessors.
  */
 class TermRegistry : protected EnvObj
 {
@@ -45,6 +46,7 @@ class TermRegistry : protected EnvObj
   void processSkolemization(Node q, const std::vector<Node>& skolems);
 
   TermDb* getTermDatabase() const { return d_termDb.get(); }
+  EntailmentCheck* getEntailmentCheck() const { return d_echeck.get(); }
   OracleChecker* getOracleChecker() const { return d_ochecker.get(); }
   TermEnumeration* getTermEnumeration() const { return d_termEnum.get(); }
   TermPools* getTermPools() const { return d_termPools.get(); }
@@ -56,6 +58,7 @@ class TermRegistry : protected EnvObj
   std::unique_ptr<TermEnumeration> d_termEnum;
   std::unique_ptr<TermPools> d_termPools;
   std::unique_ptr<TermDb> d_termDb;
+  std::unique_ptr<EntailmentCheck> d_echeck;
   std::unique_ptr<OracleChecker> d_ochecker;
   FirstOrderModel* d_qmodel;
 };

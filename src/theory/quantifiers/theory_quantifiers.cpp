@@ -12,6 +12,7 @@ TheoryQuantifiers::TheoryQuantifiers(Env& env,
                                      Valuation valuation)
     : Theory(THEORY_QUANTIFIERS, env, out, valuation),
       d_rewriter(env.getNodeManager(), env.getRewriter(), options()),
+      d_checker(env.getNodeManager()),
       d_qstate(env, valuation, logicInfo()),
       d_qreg(env),
       d_treg(env, d_qstate, d_qreg),

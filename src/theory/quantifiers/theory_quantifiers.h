@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "theory/quantifiers/proof_checker.h"
 #include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
 #include "theory/quantifiers/quantifiers_rewriter.h"
@@ -20,8 +21,8 @@
 namespace tovra::internal::theory::quantifiers {
 
 /**
- * Solving quantified formulas into function macros ("macros-quant") and
- * checking quantifier proof rules are not built.
+ * Solving quantified formulas into function macros ("macros-quant") is not
+ * built.
  */
 class TheoryQuantifiers : public Theory
 {
@@ -32,7 +33,7 @@ class TheoryQuantifiers : public Theory
   /** EXISTS, FORALL and WITNESS are unevaluated in models. */
   void finishInit() override;
   TheoryRewriter* getTheoryRewriter() override { return &d_rewriter; }
-  ProofRuleChecker* getProofChecker() override { return nullptr; }
+  ProofRuleChecker* getProofChecker() override { return &d_checker; }
   /** The master equality engine, shared with the quantifiers engine. */
   bool needsEqualityEngine(EeSetupInfo& esi) override;
   void preRegisterTerm(TNode n) override;
@@ -42,6 +43,7 @@ class TheoryQuantifiers : public Theory
                           const std::set<Node>& termSet) override;
   std::string identify() const override { return "TheoryQuantifiers"; }
   QuantifiersEngine* getQuantifiersEngine() { return d_qengine.get(); }
+  TermRegistry& getTermRegistry() { return d_treg; }
 
  protected:
   void postCheck(Effort level) override;
@@ -53,6 +55,7 @@ class TheoryQuantifiers : public Theory
 
  private:
   QuantifiersRewriter d_rewriter;
+  QuantifiersProofRuleChecker d_checker;
   QuantifiersState d_qstate;
   QuantifiersRegistry d_qreg;
   TermRegistry d_treg;

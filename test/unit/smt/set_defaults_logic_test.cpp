@@ -188,8 +188,7 @@ TEST_F(SetDefaultsLogicTest, StringsNeedQuantifiersIntegersAndUf)
 TEST_F(SetDefaultsLogicTest, OptionsThatBringQuantifiers)
 {
   const std::string synthesis =
-      "solving with synthesis or cardinality constraints (their option "
-      "defaults) is not yet supported";
+      "solving with synthesis (its option defaults) is not yet supported";
   const std::vector<std::pair<Setting, std::string>> cases = {
       {{"arrays-exp", "true"}, ""},
       {{"global-negate", "true"}, ""},
