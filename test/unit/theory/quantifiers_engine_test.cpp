@@ -131,20 +131,22 @@ TEST_F(QuantEngineTest, InstStrategyReport)
   options::set(opts(), "out", out);
   options::set(opts(), "output", "inst-strategy");
   makeEngine("UF");
-  QuantifiersEngine* qe = tq().getQuantifiersEngine();
-  TermRegistry& tr = tq().getTermRegistry();
-  ReportingModule three(*d_env,
-                        qstate(),
-                        qim(),
-                        qe->getQuantifiersRegistry(),
-                        tr,
-                        {p(d_a), p(d_b), p(d_c)});
-  ReportingModule none(
-      *d_env, qstate(), qim(), qe->getQuantifiersRegistry(), tr, {});
-  none.endOnly();
-  three.check(Theory::EFFORT_LAST_CALL, QuantifiersModule::QEFFORT_STANDARD);
-  none.check(Theory::EFFORT_LAST_CALL, QuantifiersModule::QEFFORT_STANDARD);
-  d_env.reset();
+  {
+    QuantifiersEngine* qe = tq().getQuantifiersEngine();
+    TermRegistry& tr = tq().getTermRegistry();
+    ReportingModule three(*d_env,
+                          qstate(),
+                          qim(),
+                          qe->getQuantifiersRegistry(),
+                          tr,
+                          {p(d_a), p(d_b), p(d_c)});
+    ReportingModule none(
+        *d_env, qstate(), qim(), qe->getQuantifiersRegistry(), tr, {});
+    none.endOnly();
+    three.check(Theory::EFFORT_LAST_CALL, QuantifiersModule::QEFFORT_STANDARD);
+    none.check(Theory::EFFORT_LAST_CALL, QuantifiersModule::QEFFORT_STANDARD);
+  }
+  destroyEngine();
   std::string text = readFile(out);
   std::regex report(
       "\\(inst-strategy ematching :inst 3 :time [0-9.e+-]+\\)\n"
