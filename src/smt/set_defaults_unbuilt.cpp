@@ -235,10 +235,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.mbqiEnumSetByUser,
                   "mbqi-enum",
                   "model-based instantiation by subsolver"},
-           Module{q.macrosQuant,
-                  q.macrosQuantSetByUser,
-                  "macros-quant",
-                  "macro definitions from quantified formulas"},
            // The extended rewriter it would call is not built.
            Module{q.extRewriteQuant,
                   q.extRewriteQuantSetByUser,
