@@ -12,6 +12,7 @@ class Env;
 
 namespace theory::quantifiers {
 
+class InstantiationEngine;
 class OracleEngine;
 class QModelBuilder;
 class QuantifiersInferenceManager;
@@ -23,9 +24,9 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, only the oracle engine is built so far. The options that
- * select the others are switched off when the solver finishes its
- * initialisation (refused when the user sets them), so none is asked for.
+ * Of the modules, e-matching and the oracle engine are built so far. The
+ * options that select the others are switched off when the solver finishes
+ * its initialisation (refused when the user sets them), so none is asked for.
  */
 class QuantifiersModules
 {
@@ -48,6 +49,7 @@ class QuantifiersModules
 
  private:
   std::unique_ptr<RelevantDomain> d_rel_dom;
+  std::unique_ptr<InstantiationEngine> d_inst_engine;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 
