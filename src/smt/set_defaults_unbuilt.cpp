@@ -216,7 +216,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.conjectureGenSetByUser,
                   "conjecture-gen",
                   "conjecture generation"},
-           Module{q.eMatching, q.eMatchingSetByUser, "e-matching", "e-matching"},
            Module{q.cegqi,
                   q.cegqiSetByUser,
                   "cegqi",
