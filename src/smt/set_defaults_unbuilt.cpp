@@ -184,6 +184,14 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "false",
                         "bit-sum detection over finite fields",
                         true);
+  // Conflicts are minimised without the extended rewriter ("min"), but
+  // "min-ext" needs it.
+  if (opts.theory.conflictProcess == ConflictProcessMode::MinExt)
+  {
+    throwNotYetSupported(
+        "conflict processing with extended rewriting (option "
+        "conflict-process)");
+  }
 }
 
 void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
@@ -208,7 +216,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.conjectureGenSetByUser,
                   "conjecture-gen",
                   "conjecture generation"},
-           Module{q.eMatching, q.eMatchingSetByUser, "e-matching", "e-matching"},
            Module{q.cegqi,
                   q.cegqiSetByUser,
                   "cegqi",

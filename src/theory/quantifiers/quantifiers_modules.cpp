@@ -3,6 +3,7 @@
 #include "options/options.h"
 #include "smt/env.h"
 #include "theory/quantifiers/alpha_equivalence.h"
+#include "theory/quantifiers/ematching/instantiation_engine.h"
 #include "theory/quantifiers/oracle_engine.h"
 #include "theory/quantifiers/relevant_domain.h"
 
@@ -30,6 +31,11 @@ void QuantifiersModules::initialize(Env& env,
   {
     // Enumerative instantiation, which reads it, is not built.
     d_rel_dom = std::make_unique<RelevantDomain>(env, qs, qr, tr);
+  }
+  if (opts.quantifiers.eMatching)
+  {
+    d_inst_engine = std::make_unique<InstantiationEngine>(env, qs, qim, qr, tr);
+    modules.push_back(d_inst_engine.get());
   }
   if (opts.quantifiers.oracles)
   {

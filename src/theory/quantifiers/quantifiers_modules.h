@@ -13,6 +13,7 @@ class Env;
 namespace theory::quantifiers {
 
 class AlphaEquivalence;
+class InstantiationEngine;
 class OracleEngine;
 class QModelBuilder;
 class QuantifiersInferenceManager;
@@ -24,10 +25,11 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, only the oracle engine is built so far; alpha-equivalence
- * and the relevant domain are utilities made here too. The options that
- * select the others are switched off when the solver finishes its
- * initialisation (refused when the user sets them), so none is asked for.
+ * Of the modules, e-matching and the oracle engine are built so far;
+ * alpha-equivalence and the relevant domain are utilities made here too.
+ * The options that select the others are switched off when the solver
+ * finishes its initialisation (refused when the user sets them), so none
+ * is asked for.
  */
 class QuantifiersModules
 {
@@ -53,6 +55,7 @@ class QuantifiersModules
  private:
   std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
   std::unique_ptr<RelevantDomain> d_rel_dom;
+  std::unique_ptr<InstantiationEngine> d_inst_engine;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 
