@@ -117,21 +117,24 @@ TEST_F(QuantMacrosTest, Modes)
   qopts().macrosQuantMode = options::MacrosQuantMode::GroundUf;
   EXPECT_TRUE(d_macros.solve(q, true).isNull());
 
-  // Under "ground-uf" a right side over the variables needs triggers to
-  // cover them; a ground right side passes.
+  // Under "ground-uf" the variables of a right side must be covered by its
+  // trigger terms: (gu x) covers x, a bare x does not; a ground right side
+  // passes.
   Node fu = fun("fu", {d_u}, d_u);
   Node gu = fun("gu", {d_u}, d_u);
-  EXPECT_TRUE(
-      d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x}))), true)
-          .isNull());
+  Node byG = forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x})));
+  def = d_macros.solve(byG, true);
+  ASSERT_FALSE(def.isNull());
+  EXPECT_EQ(def[0], fu);
+  Node ident = forall({d_x}, eq(app(fu, {d_x}), d_x));
+  EXPECT_TRUE(d_macros.solve(ident, true).isNull());
   def = d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), d_a)), true);
   ASSERT_FALSE(def.isNull());
   EXPECT_EQ(def[1][1], d_a);
   qopts().macrosQuantMode = options::MacrosQuantMode::Ground;
-  def = d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x}))),
-                       true);
+  def = d_macros.solve(ident, true);
   ASSERT_FALSE(def.isNull());
-  EXPECT_EQ(def[0], fu);
+  EXPECT_EQ(def[1][1], def[1][0][0]);
 }
 
 TEST_F(QuantMacrosTest, BadOperators)
