@@ -1,5 +1,6 @@
 // Quantifier macros: which asserted universals define a function, and the
 // lambda they define it by, in each macro mode.
+#include "../../small_stack.h"
 #include "quant_rewriter_fixture.h"
 #include "theory/quantifiers/quantifiers_macros.h"
 #include "theory/quantifiers/quantifiers_registry.h"
@@ -140,13 +141,19 @@ TEST_F(QuantMacrosTest, Modes)
 TEST_F(QuantMacrosTest, BadOperators)
 {
   Node fx = app(d_fi, {d_i});
-  // Deep terms are walked without recursion.
+  // Deep terms are walked without recursion, on a host thread's stack.
   Node t = d_i;
   for (int k = 0; k < 100000; ++k)
   {
     t = app(d_gi, {t});
   }
   EXPECT_FALSE(QuantifiersMacros::containsBadOp(t, d_fi, true));
+  qopts().macrosQuantMode = options::MacrosQuantMode::Ground;
+  Node def;
+  runOnSmallStack([&]() { def = d_macros.solve(forall({d_i}, eq(fx, t)), true); },
+                  512 * 1024);
+  ASSERT_FALSE(def.isNull());
+  EXPECT_EQ(def[0], d_fi);
   EXPECT_TRUE(QuantifiersMacros::containsBadOp(app(d_gi, {t}), d_gi, true));
   EXPECT_TRUE(QuantifiersMacros::containsBadOp(
       mk(kind::ADD, {t, fx}), d_fi, false));
