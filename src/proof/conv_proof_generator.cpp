@@ -439,11 +439,6 @@ void TConvProofGenerator::doCache(Node key, Node t, Node r, LazyCDProof& pf)
   }
 }
 
-std::shared_ptr<ProofNode> TConvProofGenerator::getProofForRewriting(Node)
-{
-  throwNotYetSupported("term-conversion proofs");
-}
-
 std::string TConvProofGenerator::identify() const { return d_name; }
 
 std::string TConvProofGenerator::toStringDebug() const
