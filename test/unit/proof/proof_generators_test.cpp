@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "expr/sort_to_term.h"
-#include "options/io_utils.h"
 #include "proof/assumption_proof_generator.h"
 #include "proof/buffered_proof_generator.h"
 #include "proof/conv_proof_generator.h"
@@ -16,6 +15,7 @@
 #include "proof/rewrite_proof_generator.h"
 #include "proof/trust_proof_generator.h"
 #include "proof/valid_witness_proof_generator.h"
+#include "proof_print.h"
 #include "proof_test_fixture.h"
 #include "theory/engine/theory_engine_proof_generator.h"
 #include "theory/quantifiers/proof_checker.h"
@@ -60,14 +60,6 @@ class ProofGeneratorsTest : public ProofEnvTest
 {
  protected:
   ProofGeneratorsTest() : d_uf(&d_nm) { d_uf.registerTo(&d_checker); }
-
-  std::string print(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::stringstream ss;
-    options::ioutils::applyDagThresh(ss, 0);
-    ss << *pn;
-    return ss.str();
-  }
 
   std::vector<Node> freeAssumptions(const std::shared_ptr<ProofNode>& pn)
   {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <sstream>
 
-#include "options/io_utils.h"
 #include "proof/proof_node_algorithm.h"
 #include "proof/proof_node_converter.h"
 #include "proof/subtype_elim_proof_converter.h"
 #include "proof/trust_id.h"
+#include "proof_print.h"
 #include "proof_test_fixture.h"
 #include "theory/builtin/proof_checker.h"
 #include "theory/uf/uf_proof_rule_checker.h"
@@ -109,19 +108,6 @@ class SubtypeElimTest : public ProofEnvTest
     }
   }
 
-  std::string print(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::stringstream ss;
-    options::ioutils::applyDagThresh(ss, 0);
-    ss << *pn;
-    return ss.str();
-  }
-  std::set<Node> freeAssumptions(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::vector<Node> fa;
-    expr::getFreeAssumptions(pn.get(), fa);
-    return std::set<Node>(fa.begin(), fa.end());
-  }
   Node num(int64_t n) { return d_nm.mkConstInt(Rational(Integer(n))); }
   Node real(int64_t n) { return d_nm.mkConstReal(Rational(Integer(n))); }
   Node toReal(Node n) { return d_nm.mkNode(kind::TO_REAL, n); }
@@ -136,6 +122,19 @@ class SubtypeElimTest : public ProofEnvTest
     return d_pnm->mkNode(r, premises, args, t.eqNode(t2));
   }
 
+  /**
+   * ARITH_SUM_UB of (i < 1) and (r <= 2.0) concluding
+   * (i + r) < (bound + 2.0): it holds for bound 1.
+   */
+  std::shared_ptr<ProofNode> sumOfBounds(int64_t bound)
+  {
+    Node sum = d_nm.mkNode(kind::LT,
+                           d_nm.mkNode(kind::ADD, d_i, d_r),
+                           d_nm.mkNode(kind::ADD, num(bound), real(2)));
+    return d_pnm->mkNode(
+        ProofRule::ARITH_SUM_UB, {assume(d_p0), assume(d_p1)}, {}, sum);
+  }
+
   theory::uf::UfProofRuleChecker d_uf;
   theory::builtin::BuiltinProofRuleChecker d_builtin;
   ArithStepsChecker d_arith;
@@ -147,6 +146,8 @@ class SubtypeElimTest : public ProofEnvTest
   Node d_j = d_nm.mkVar("j", d_int);
   Node d_r = d_nm.mkVar("r", d_real);
   Node d_s = d_nm.mkVar("s", d_real);
+  Node d_p0 = d_nm.mkNode(kind::LT, d_i, num(1));
+  Node d_p1 = d_nm.mkNode(kind::LEQ, d_r, real(2));
 };
 
 TEST_F(SubtypeElimTest, StepsOverRealsStayTheSame)
@@ -181,7 +182,7 @@ TEST_F(SubtypeElimTest, CongruenceOverCastArguments)
   std::shared_ptr<ProofNode> castPremise = res->getChildren()[0];
   EXPECT_EQ(castPremise->getResult(), toReal(d_i).eqNode(toReal(d_j)));
   EXPECT_EQ(castPremise->getRule(), ProofRule::CONG);
-  EXPECT_EQ(freeAssumptions(res), std::set<Node>{ij});
+  EXPECT_EQ(freeAssumptionSet(res), std::set<Node>{ij});
   checkSteps(res);
   // The input is untouched.
   EXPECT_EQ(pf->getResult(), left.eqNode(right));
@@ -205,7 +206,7 @@ TEST_F(SubtypeElimTest, ConstantSidesAreEvaluated)
   expr::getSubproofRule(res, ProofRule::EVALUATE, evals);
   ASSERT_EQ(evals.size(), 1u);
   EXPECT_EQ(evals[0]->getResult(), toReal(num(2)).eqNode(real(2)));
-  EXPECT_EQ(freeAssumptions(res), std::set<Node>{i2});
+  EXPECT_EQ(freeAssumptionSet(res), std::set<Node>{i2});
   checkSteps(res);
   // The constant on the left: 2.0 = (to_real 2) is the symmetric step of
   // the evaluation, and nothing else is assumed.
@@ -216,7 +217,7 @@ TEST_F(SubtypeElimTest, ConstantSidesAreEvaluated)
   res = d_converter.process(pf);
   ASSERT_NE(res, nullptr);
   EXPECT_EQ(res->getChildren()[0]->getResult(), real(2).eqNode(toReal(d_i)));
-  EXPECT_EQ(freeAssumptions(res), std::set<Node>{twoI});
+  EXPECT_EQ(freeAssumptionSet(res), std::set<Node>{twoI});
   checkSteps(res);
 }
 
@@ -250,13 +251,7 @@ TEST_F(SubtypeElimTest, RelationsAreCastByATrustedStep)
 {
   // (i < 1) and (r <= 2.0) summed: the integer premise is brought to its
   // real form through (i < 1) = ((to_real i) < (to_real 1)).
-  Node p0 = d_nm.mkNode(kind::LT, d_i, num(1));
-  Node p1 = d_nm.mkNode(kind::LEQ, d_r, real(2));
-  Node sum = d_nm.mkNode(kind::LT,
-                         d_nm.mkNode(kind::ADD, d_i, d_r),
-                         d_nm.mkNode(kind::ADD, num(1), real(2)));
-  std::shared_ptr<ProofNode> pf = d_pnm->mkNode(
-      ProofRule::ARITH_SUM_UB, {assume(p0), assume(p1)}, {}, sum);
+  std::shared_ptr<ProofNode> pf = sumOfBounds(1);
   std::shared_ptr<ProofNode> res = d_converter.process(pf);
   ASSERT_NE(res, nullptr);
   EXPECT_EQ(res->getRule(), ProofRule::ARITH_SUM_UB);
@@ -269,7 +264,7 @@ TEST_F(SubtypeElimTest, RelationsAreCastByATrustedStep)
   TrustId id;
   ASSERT_TRUE(getTrustId(trusted[0]->getArguments()[0], id));
   EXPECT_EQ(id, TrustId::ARITH_PRED_CAST_TYPE);
-  EXPECT_EQ(freeAssumptions(res), (std::set<Node>{p0, p1}));
+  EXPECT_EQ(freeAssumptionSet(res), (std::set<Node>{d_p0, d_p1}));
   checkSteps(res);
 }
 
@@ -278,13 +273,7 @@ TEST_F(SubtypeElimTest, UnrepairedStepsAreTrusted)
   // A sum whose conclusion does not follow (5 where 1 is due): the
   // integer premise cannot be brought to (to_real i) < 5.0, so the cast
   // conclusion is trusted over the step's premises.
-  Node p0 = d_nm.mkNode(kind::LT, d_i, num(1));
-  Node p1 = d_nm.mkNode(kind::LEQ, d_r, real(2));
-  Node sum = d_nm.mkNode(kind::LT,
-                         d_nm.mkNode(kind::ADD, d_i, d_r),
-                         d_nm.mkNode(kind::ADD, num(5), real(2)));
-  std::shared_ptr<ProofNode> pf = d_pnm->mkNode(
-      ProofRule::ARITH_SUM_UB, {assume(p0), assume(p1)}, {}, sum);
+  std::shared_ptr<ProofNode> pf = sumOfBounds(5);
   std::shared_ptr<ProofNode> res = d_converter.process(pf);
   ASSERT_NE(res, nullptr);
   EXPECT_EQ(res->getResult(),
@@ -296,8 +285,8 @@ TEST_F(SubtypeElimTest, UnrepairedStepsAreTrusted)
   ASSERT_TRUE(getTrustId(res->getArguments()[0], id));
   EXPECT_EQ(id, TrustId::SUBTYPE_ELIMINATION);
   ASSERT_EQ(res->getChildren().size(), 2u);
-  EXPECT_EQ(res->getChildren()[0]->getResult(), p0);
-  EXPECT_EQ(res->getChildren()[1]->getResult(), p1);
+  EXPECT_EQ(res->getChildren()[0]->getResult(), d_p0);
+  EXPECT_EQ(res->getChildren()[1]->getResult(), d_p1);
   checkSteps(res);
 }
 
