@@ -1,9 +1,9 @@
 ; EXPECT: sat
-; EXPECT: unknown
+; EXPECT: unsat
 ; f is used before the universal that defines it is asserted: the earlier
 ; assertions keep f, which stays tied to its definition pointwise (a
-; first-order logic has no equality of functions). Instantiation would find
-; the conflict; until then the answer is unknown, never sat.
+; first-order logic has no equality of functions). E-matching instantiates
+; the definition with b and finds the conflict; the answer is never sat.
 (set-option :incremental true)
 (set-option :macros-quant true)
 (set-logic UF)
