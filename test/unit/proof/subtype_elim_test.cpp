@@ -10,6 +10,7 @@
 #include "proof/trust_id.h"
 #include "proof_print.h"
 #include "proof_test_fixture.h"
+#include "theory/booleans/proof_checker.h"
 #include "theory/builtin/proof_checker.h"
 #include "theory/uf/uf_proof_rule_checker.h"
 #include "util/rational.h"
@@ -19,8 +20,9 @@ namespace {
 
 /**
  * ARITH_SUM_UB over < and <=: the sums of the premises' two sides, related
- * by < when any premise is strict. EVALUATE of the cast of an integer
- * constant: the real constant.
+ * by < when any premise is strict. ARITH_MULT_POS of m and (rel a b):
+ * (m > 0 and (rel a b)) => (rel (m * a) (m * b)). EVALUATE of the cast of
+ * an integer constant: the real constant.
  */
 class ArithStepsChecker : public ProofRuleChecker
 {
@@ -29,6 +31,7 @@ class ArithStepsChecker : public ProofRuleChecker
   void registerTo(ProofChecker* pc) override
   {
     pc->registerChecker(ProofRule::ARITH_SUM_UB, this);
+    pc->registerChecker(ProofRule::ARITH_MULT_POS, this);
     pc->registerChecker(ProofRule::EVALUATE, this);
   }
 
@@ -47,6 +50,17 @@ class ArithStepsChecker : public ProofRuleChecker
       }
       return args[0].eqNode(
           nm->mkConstReal(args[0][0].getConst<Rational>()));
+    }
+    if (id == ProofRule::ARITH_MULT_POS)
+    {
+      Node m = args[0];
+      Node rel = args[1];
+      Node zero = m.getType().isInteger() ? nm->mkConstInt(Rational(0))
+                                          : nm->mkConstReal(Rational(0));
+      return nm->mkNode(kind::AND, nm->mkNode(kind::GT, m, zero), rel)
+          .impNode(nm->mkNode(rel.getKind(),
+                              nm->mkNode(kind::MULT, m, rel[0]),
+                              nm->mkNode(kind::MULT, m, rel[1])));
     }
     std::vector<Node> left;
     std::vector<Node> right;
@@ -68,6 +82,7 @@ class SubtypeElimTest : public ProofEnvTest
   SubtypeElimTest()
       : d_uf(&d_nm),
         d_builtin(&d_nm, d_env.getRewriter(), d_env),
+        d_bool(&d_nm),
         d_arith(&d_nm),
         d_callback(d_env),
         d_converter(d_env, d_callback)
@@ -76,6 +91,7 @@ class SubtypeElimTest : public ProofEnvTest
     // Before the builtin rules: its EVALUATE wins.
     d_arith.registerTo(&d_checker);
     d_builtin.registerTo(&d_checker);
+    d_bool.registerTo(&d_checker);
     // The input proofs of some tests do not hold; checkSteps checks the
     // converted ones.
     useMode(options::ProofCheckMode::Lazy);
@@ -137,6 +153,7 @@ class SubtypeElimTest : public ProofEnvTest
 
   theory::uf::UfProofRuleChecker d_uf;
   theory::builtin::BuiltinProofRuleChecker d_builtin;
+  theory::booleans::BoolProofRuleChecker d_bool;
   ArithStepsChecker d_arith;
   SubtypeElimConverterCallback d_callback;
   ProofNodeConverter d_converter;
@@ -265,6 +282,36 @@ TEST_F(SubtypeElimTest, RelationsAreCastByATrustedStep)
   ASSERT_TRUE(getTrustId(trusted[0]->getArguments()[0], id));
   EXPECT_EQ(id, TrustId::ARITH_PRED_CAST_TYPE);
   EXPECT_EQ(freeAssumptionSet(res), (std::set<Node>{d_p0, d_p1}));
+  checkSteps(res);
+}
+
+TEST_F(SubtypeElimTest, MultiplicationsByARealFactor)
+{
+  // r > 0 and i < j gives r * i < r * j: the relation argument is cast
+  // before the rule is applied, and the cast implication is proved from
+  // the rule's by bringing i < j to its real form under a scope.
+  Node ij = d_nm.mkNode(kind::LT, d_i, d_j);
+  Node conc =
+      d_nm.mkNode(kind::AND, d_nm.mkNode(kind::GT, d_r, num(0)), ij)
+          .impNode(d_nm.mkNode(kind::LT,
+                               d_nm.mkNode(kind::MULT, d_r, d_i),
+                               d_nm.mkNode(kind::MULT, d_r, d_j)));
+  std::shared_ptr<ProofNode> pf =
+      d_pnm->mkNode(ProofRule::ARITH_MULT_POS, {}, {d_r, ij}, conc);
+  std::shared_ptr<ProofNode> res = d_converter.process(pf);
+  ASSERT_NE(res, nullptr);
+  Node castIj = d_nm.mkNode(kind::LT, toReal(d_i), toReal(d_j));
+  EXPECT_EQ(res->getResult(),
+            d_nm.mkNode(kind::AND, d_nm.mkNode(kind::GT, d_r, real(0)), ij)
+                .impNode(d_nm.mkNode(kind::LT,
+                                     d_nm.mkNode(kind::MULT, d_r, toReal(d_i)),
+                                     d_nm.mkNode(kind::MULT, d_r, toReal(d_j)))));
+  EXPECT_EQ(res->getRule(), ProofRule::SCOPE);
+  std::vector<std::shared_ptr<ProofNode>> mult;
+  expr::getSubproofRule(res, ProofRule::ARITH_MULT_POS, mult);
+  ASSERT_EQ(mult.size(), 1u);
+  EXPECT_EQ(mult[0]->getArguments(), (std::vector<Node>{d_r, castIj}));
+  EXPECT_TRUE(freeAssumptionSet(res).empty());
   checkSteps(res);
 }
 
