@@ -22,7 +22,9 @@ using theory::arith::castToReal;
 SubtypeElimConverterCallback::SubtypeElimConverterCallback(Env& env)
     : EnvObj(env),
       d_nodeConverter(env.getNodeManager()),
-      d_checker(env.getProofNodeManager()->getChecker())
+      d_checker(env.getProofNodeManager() == nullptr
+                    ? nullptr
+                    : env.getProofNodeManager()->getChecker())
 {
 }
 

@@ -63,6 +63,7 @@ class SubtypeElimConverterCallback : public ProofNodeConverterCallback,
               CDProof* cdp);
 
   SubtypeElimNodeConverter d_nodeConverter;
+  /** Null without a proof node manager: no step checks, conversions fail. */
   ProofChecker* d_checker;
 };
 
