@@ -152,10 +152,10 @@ TEST_F(TermManagerTest, KindAndArityChecks)
 TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
 {
   // A theory without type rules yet is named at the first term of it.
-  Term u = d_tm.mkConst(d_tm.mkSetSort(d_tm.getIntegerSort()), "u");
+  Term u = d_tm.mkConst(d_tm.mkBagSort(d_tm.getIntegerSort()), "u");
   expectThrow<TOVRAApiUnsupportedException>(
-      [&] { d_tm.mkTerm(Kind::SET_UNION, {u, u}); },
-      "the theory of sets is not yet supported");
+      [&] { d_tm.mkTerm(Kind::BAG_UNION_DISJOINT, {u, u}); },
+      "the theory of bags is not yet supported");
   Term f = d_tm.mkConst(d_tm.mkFloatingPointSort(8, 24), "f");
   expectThrow<TOVRAApiUnsupportedException>(
       [&] { d_tm.mkTerm(Kind::FLOATINGPOINT_IS_NAN, {f}); },

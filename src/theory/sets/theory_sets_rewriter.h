@@ -1,0 +1,47 @@
+// The rewriter of the sets theory: evaluates the set operators on
+// constants, eliminates the derived operators, pushes membership through
+// union, intersection and difference and orders symmetric arguments by
+// node id.
+#ifndef TOVRA__THEORY__SETS__THEORY_SETS_REWRITER_H
+#define TOVRA__THEORY__SETS__THEORY_SETS_REWRITER_H
+
+#include "theory/theory_rewriter.h"
+
+namespace tovra::internal::theory::sets {
+
+class TheorySetsRewriter : public TheoryRewriter
+{
+ public:
+  /**
+   * setsCardExp: cardinality terms are rewritten; relsExp: relation and
+   * table terms are.
+   */
+  TheorySetsRewriter(NodeManager* nm, bool setsCardExp, bool relsExp);
+
+  RewriteResponse postRewrite(TNode n) override;
+  RewriteResponse preRewrite(TNode n) override;
+  /** Applies "sets-eval-op" or "sets-insert-elim"; null when it does not. */
+  Node rewriteViaRule(ProofRewriteRule id, const Node& n) override;
+
+  /** Whether the constant x is an element of the set constant s. */
+  static bool checkConstantMembership(TNode x, TNode s);
+  /**
+   * x in A op B as the disjunction (union) or conjunction (intersection,
+   * difference, the second negated) of two memberships.
+   */
+  Node rewriteMembershipBinaryOp(const Node& n) const;
+
+ private:
+  RewriteResponse postRewriteBinaryOp(TNode n);
+  RewriteResponse postRewriteMember(TNode n);
+  RewriteResponse postRewriteCard(TNode n);
+  /** The union, intersection or difference of two set constants. */
+  Node evaluateBinaryOp(const Node& n) const;
+
+  bool d_setsCardExp;
+  bool d_relsExp;
+};
+
+}  // namespace tovra::internal::theory::sets
+
+#endif
