@@ -4,6 +4,7 @@
 #include <iterator>
 #include <set>
 
+#include "expr/elim_shadow_node_converter.h"
 #include "expr/emptyset.h"
 #include "expr/node_manager.h"
 #include "theory/sets/normal_form.h"
@@ -114,10 +115,16 @@ RewriteResponse TheorySetsRewriter::postRewrite(TNode n)
         return RewriteResponse(RewriteStatus::DONE, nm->mkConst(false));
       }
       break;
+    case kind::SET_COMPREHENSION: return postRewriteComprehension(n);
+    case kind::SET_MAP: return postRewriteMap(n);
+    case kind::SET_FILTER: return postRewriteFilter(n);
+    case kind::SET_ALL:
+    case kind::SET_SOME: return postRewriteAllSome(n);
+    case kind::SET_FOLD: return postRewriteFold(n);
     default: break;
   }
-  // Comprehension, the higher-order operators and the relation operators
-  // are left as they are until their rewrites are built.
+  // The relation operators are left as they are until their rewrites are
+  // built.
   return RewriteResponse(RewriteStatus::DONE, n);
 }
 
@@ -219,6 +226,129 @@ RewriteResponse TheorySetsRewriter::postRewriteCard(TNode n)
       return RewriteResponse(RewriteStatus::DONE,
                              nm->mkNode(kind::SUB, first, inter));
     }
+    default: break;
+  }
+  return RewriteResponse(RewriteStatus::DONE, n);
+}
+
+RewriteResponse TheorySetsRewriter::postRewriteComprehension(TNode n)
+{
+  Node m = ElimShadowNodeConverter::eliminateShadow(n);
+  if (m == n)
+  {
+    return RewriteResponse(RewriteStatus::DONE, n);
+  }
+  return RewriteResponse(RewriteStatus::AGAIN_FULL, m);
+}
+
+RewriteResponse TheorySetsRewriter::postRewriteMap(TNode n)
+{
+  NodeManager* nm = nodeManager();
+  TNode f = n[0];
+  TNode a = n[1];
+  switch (a.getKind())
+  {
+    case kind::SET_SINGLETON:
+      return RewriteResponse(
+          RewriteStatus::AGAIN_FULL,
+          nm->mkNode(kind::SET_SINGLETON, nm->mkNode(kind::APPLY_UF, f, a[0])));
+    case kind::SET_UNION:
+      return RewriteResponse(
+          RewriteStatus::AGAIN_FULL,
+          nm->mkNode(kind::SET_UNION,
+                     nm->mkNode(kind::SET_MAP, f, a[0]),
+                     nm->mkNode(kind::SET_MAP, f, a[1])));
+    case kind::SET_EMPTY:
+    {
+      TypeNode setType =
+          nm->mkTypeNode(kind::SET_TYPE, f.getType().getRangeType());
+      return RewriteResponse(RewriteStatus::DONE,
+                             nm->mkConst(EmptySet(setType)));
+    }
+    default: break;
+  }
+  return RewriteResponse(RewriteStatus::DONE, n);
+}
+
+RewriteResponse TheorySetsRewriter::postRewriteFilter(TNode n)
+{
+  NodeManager* nm = nodeManager();
+  TNode p = n[0];
+  TNode a = n[1];
+  switch (a.getKind())
+  {
+    case kind::SET_SINGLETON:
+      return RewriteResponse(
+          RewriteStatus::AGAIN_FULL,
+          nm->mkNode(kind::ITE,
+                     nm->mkNode(kind::APPLY_UF, p, a[0]),
+                     a,
+                     nm->mkConst(EmptySet(n.getType()))));
+    case kind::SET_UNION:
+      return RewriteResponse(
+          RewriteStatus::AGAIN_FULL,
+          nm->mkNode(kind::SET_UNION,
+                     nm->mkNode(kind::SET_FILTER, p, a[0]),
+                     nm->mkNode(kind::SET_FILTER, p, a[1])));
+    case kind::SET_EMPTY: return RewriteResponse(RewriteStatus::DONE, a);
+    default: break;
+  }
+  return RewriteResponse(RewriteStatus::DONE, n);
+}
+
+RewriteResponse TheorySetsRewriter::postRewriteAllSome(TNode n)
+{
+  NodeManager* nm = nodeManager();
+  bool all = n.getKind() == kind::SET_ALL;
+  TNode p = n[0];
+  TNode a = n[1];
+  switch (a.getKind())
+  {
+    case kind::SET_SINGLETON:
+      return RewriteResponse(RewriteStatus::AGAIN_FULL,
+                             nm->mkNode(kind::APPLY_UF, p, a[0]));
+    case kind::SET_UNION:
+      return RewriteResponse(RewriteStatus::AGAIN_FULL,
+                             nm->mkNode(all ? kind::AND : kind::OR,
+                                        nm->mkNode(n.getKind(), p, a[0]),
+                                        nm->mkNode(n.getKind(), p, a[1])));
+    case kind::SET_EMPTY:
+      return RewriteResponse(RewriteStatus::DONE, nm->mkConst(all));
+    default: break;
+  }
+  // All elements satisfy p when the filter keeps them all; some do when it
+  // keeps any.
+  Node filter = nm->mkNode(kind::SET_FILTER, p, a);
+  Node r = all ? filter.eqNode(a)
+               : filter.eqNode(nm->mkConst(EmptySet(a.getType()))).notNode();
+  return RewriteResponse(RewriteStatus::AGAIN_FULL, r);
+}
+
+RewriteResponse TheorySetsRewriter::postRewriteFold(TNode n)
+{
+  NodeManager* nm = nodeManager();
+  TNode f = n[0];
+  TNode t = n[1];
+  TNode a = n[2];
+  switch (a.getKind())
+  {
+    case kind::SET_EMPTY: return RewriteResponse(RewriteStatus::DONE, t);
+    case kind::SET_SINGLETON:
+      return RewriteResponse(RewriteStatus::AGAIN_FULL,
+                             nm->mkNode(kind::APPLY_UF, f, a[0], t));
+    case kind::SET_UNION:
+      // Only the parts of a constant are disjoint: folding the two sides of
+      // any other union would apply f twice to a shared element.
+      if (a.isConst())
+      {
+        return RewriteResponse(
+            RewriteStatus::AGAIN_FULL,
+            nm->mkNode(kind::SET_FOLD,
+                       f,
+                       nm->mkNode(kind::SET_FOLD, f, t, a[0]),
+                       a[1]));
+      }
+      break;
     default: break;
   }
   return RewriteResponse(RewriteStatus::DONE, n);

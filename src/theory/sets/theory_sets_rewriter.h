@@ -35,6 +35,15 @@ class TheorySetsRewriter : public TheoryRewriter
   RewriteResponse postRewriteBinaryOp(TNode n);
   RewriteResponse postRewriteMember(TNode n);
   RewriteResponse postRewriteCard(TNode n);
+  // Comprehension and the higher-order operators: over a singleton the
+  // operator is applied to its element, over a union it is distributed,
+  // over the empty set it gives its neutral result.
+  RewriteResponse postRewriteComprehension(TNode n);
+  RewriteResponse postRewriteMap(TNode n);
+  RewriteResponse postRewriteFilter(TNode n);
+  /** SET_ALL and SET_SOME. */
+  RewriteResponse postRewriteAllSome(TNode n);
+  RewriteResponse postRewriteFold(TNode n);
   /** The union, intersection or difference of two set constants. */
   Node evaluateBinaryOp(const Node& n) const;
 

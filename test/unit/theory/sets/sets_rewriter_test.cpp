@@ -163,6 +163,84 @@ TEST_F(SetsRewriterTest, Cardinality)
   expect(noCard.postRewrite(constCard), RewriteStatus::DONE, constCard);
 }
 
+TEST_F(SetsRewriterTest, HigherOrderOperators)
+{
+  Node f = var("f", d_nm.mkFunctionType(d_int, d_string));
+  Node p = var("p", d_nm.mkFunctionType(d_int, d_bool));
+  Node g = var("g", d_nm.mkFunctionType({d_int, d_int}, d_int));
+  Node sx = single(d_x);
+  Node ab = mk(kind::SET_UNION, d_A, d_B);
+  auto app = [&](const Node& fun, const Node& a) {
+    return mk(kind::APPLY_UF, fun, a);
+  };
+  // Map.
+  expect(post(mk(kind::SET_MAP, f, d_empty)),
+         RewriteStatus::DONE,
+         empty(d_setString));
+  expect(post(mk(kind::SET_MAP, f, sx)),
+         RewriteStatus::AGAIN_FULL,
+         single(app(f, d_x)));
+  expect(post(mk(kind::SET_MAP, f, ab)),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::SET_UNION, mk(kind::SET_MAP, f, d_A), mk(kind::SET_MAP, f, d_B)));
+  // Filter.
+  expect(post(mk(kind::SET_FILTER, p, d_empty)), RewriteStatus::DONE, d_empty);
+  expect(post(mk(kind::SET_FILTER, p, sx)),
+         RewriteStatus::AGAIN_FULL,
+         d_nm.mkNode(kind::ITE, app(p, d_x), sx, d_empty));
+  // All and some.
+  expect(post(mk(kind::SET_ALL, p, d_empty)), RewriteStatus::DONE, d_true);
+  expect(post(mk(kind::SET_SOME, p, d_empty)), RewriteStatus::DONE, d_false);
+  expect(post(mk(kind::SET_ALL, p, sx)), RewriteStatus::AGAIN_FULL, app(p, d_x));
+  expect(post(mk(kind::SET_ALL, p, d_A)),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::SET_FILTER, p, d_A).eqNode(d_A));
+  expect(post(mk(kind::SET_SOME, p, d_A)),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::SET_FILTER, p, d_A).eqNode(d_empty).notNode());
+  expect(post(mk(kind::SET_SOME, p, ab)),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::OR, mk(kind::SET_SOME, p, d_A), mk(kind::SET_SOME, p, d_B)));
+  // Fold: the element first, the accumulator second.
+  expect(post(mk(kind::SET_FOLD, {g, d_y, d_empty})), RewriteStatus::DONE, d_y);
+  expect(post(mk(kind::SET_FOLD, {g, d_y, sx})),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::APPLY_UF, {g, d_x, d_y}));
+  Node c12 = constant({1, 2});
+  expect(post(mk(kind::SET_FOLD, {g, d_y, c12})),
+         RewriteStatus::AGAIN_FULL,
+         mk(kind::SET_FOLD, {g, mk(kind::SET_FOLD, {g, d_y, c12[0]}), c12[1]}));
+}
+
+TEST_F(SetsRewriterTest, FoldSplitsOnlyDisjointUnions)
+{
+  // With g = + and 1 in both A and B, folding A and B separately would
+  // count 1 twice: a union that is not a constant is left unchanged.
+  Node g = var("g", d_nm.mkFunctionType({d_int, d_int}, d_int));
+  Node fold = mk(kind::SET_FOLD, {g, integer(0), mk(kind::SET_UNION, d_A, d_B)});
+  expect(post(fold), RewriteStatus::DONE, fold);
+  Node overSymbolic =
+      mk(kind::SET_FOLD, {g, integer(0), mk(kind::SET_UNION, single(d_x), d_A)});
+  expect(post(overSymbolic), RewriteStatus::DONE, overSymbolic);
+}
+
+TEST_F(SetsRewriterTest, Comprehension)
+{
+  Node y = d_nm.mkBoundVar("y", d_int);
+  Node vars = mk(kind::BOUND_VAR_LIST, y);
+  Node c = mk(kind::SET_COMPREHENSION, {vars, mk(kind::GT, y, integer(0)), y});
+  expect(post(c), RewriteStatus::DONE, c);
+  // The body binds y again: the inner binding gets a fresh variable.
+  Node inner = d_nm.mkNode(
+      kind::FORALL, vars, mk(kind::GT, y, integer(1)));
+  Node shadowed = mk(kind::SET_COMPREHENSION, {vars, inner, y});
+  RewriteResponse r = post(shadowed);
+  EXPECT_EQ(r.d_status, RewriteStatus::AGAIN_FULL);
+  EXPECT_NE(r.d_node, shadowed);
+  EXPECT_EQ(r.d_node[1][0][0].getType(), d_int);
+  EXPECT_NE(r.d_node[1][0][0], y);
+}
+
 TEST_F(SetsRewriterTest, RelationsWaitForTheirRewrites)
 {
   Node r = var("R", relOf({d_int, d_int}));
