@@ -121,10 +121,23 @@ RewriteResponse TheorySetsRewriter::postRewrite(TNode n)
     case kind::SET_ALL:
     case kind::SET_SOME: return postRewriteAllSome(n);
     case kind::SET_FOLD: return postRewriteFold(n);
+    case kind::RELATION_GROUP:
+    case kind::RELATION_AGGREGATE:
+    case kind::RELATION_PROJECT:
+    case kind::RELATION_JOIN:
+    case kind::RELATION_PRODUCT:
+    case kind::RELATION_TRANSPOSE:
+    case kind::RELATION_TCLOSURE:
+    case kind::RELATION_JOIN_IMAGE:
+    case kind::RELATION_IDEN:
+    case kind::RELATION_TABLE_JOIN:
+      if (d_relsExp)
+      {
+        return postRewriteRelations(n);
+      }
+      break;
     default: break;
   }
-  // The relation operators are left as they are until their rewrites are
-  // built.
   return RewriteResponse(RewriteStatus::DONE, n);
 }
 

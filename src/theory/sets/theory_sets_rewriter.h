@@ -44,6 +44,11 @@ class TheorySetsRewriter : public TheoryRewriter
   /** SET_ALL and SET_SOME. */
   RewriteResponse postRewriteAllSome(TNode n);
   RewriteResponse postRewriteFold(TNode n);
+  // Relations and tables: evaluation on constant relations.
+  RewriteResponse postRewriteRelations(TNode n);
+  /** Evaluates only thresholds from 0 to 2147483647; others stay unchanged. */
+  RewriteResponse postRewriteJoinImage(TNode n);
+  RewriteResponse postRewriteTableJoin(TNode n);
   /** The union, intersection or difference of two set constants. */
   Node evaluateBinaryOp(const Node& n) const;
 

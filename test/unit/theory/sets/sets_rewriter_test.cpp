@@ -16,11 +16,6 @@ using theory::sets::TheorySetsRewriter;
 class SetsRewriterTest : public SetsTestFixture
 {
  protected:
-  void expect(const RewriteResponse& r, RewriteStatus s, const Node& n)
-  {
-    EXPECT_EQ(r.d_status, s);
-    EXPECT_EQ(r.d_node, n);
-  }
   /** The constant of the given integers. */
   Node constant(const std::vector<int64_t>& values)
   {
@@ -239,15 +234,6 @@ TEST_F(SetsRewriterTest, Comprehension)
   EXPECT_NE(r.d_node, shadowed);
   EXPECT_EQ(r.d_node[1][0][0].getType(), d_int);
   EXPECT_NE(r.d_node[1][0][0], y);
-}
-
-TEST_F(SetsRewriterTest, RelationsWaitForTheirRewrites)
-{
-  Node r = var("R", relOf({d_int, d_int}));
-  Node t = mk(kind::RELATION_TRANSPOSE, r);
-  TheorySetsRewriter noRels(&d_nm, true, false);
-  expect(noRels.postRewrite(t), RewriteStatus::DONE, t);
-  expect(post(t), RewriteStatus::DONE, t);
 }
 
 TEST_F(SetsRewriterTest, ProofRewriteRules)

@@ -13,6 +13,7 @@
 #include "expr/emptyset.h"
 #include "expr/node_manager.h"
 #include "expr/type_checking_exception.h"
+#include "theory/theory_rewriter.h"
 #include "util/rational.h"
 
 namespace tovra::internal::test {
@@ -20,6 +21,13 @@ namespace tovra::internal::test {
 class SetsTestFixture : public ::testing::Test
 {
  protected:
+  void expect(const theory::RewriteResponse& r,
+              theory::RewriteStatus s,
+              const Node& n)
+  {
+    EXPECT_EQ(r.d_status, s);
+    EXPECT_EQ(r.d_node, n);
+  }
   Node integer(int64_t i) { return d_nm.mkConstInt(Rational(i)); }
   Node var(const std::string& name, const TypeNode& t)
   {
