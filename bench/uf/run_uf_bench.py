@@ -28,6 +28,8 @@ import gen_uf_families  # noqa: E402
 DEFAULT_SPECS = [
     "diamond:400", "diamond:1600",
     "pigeon:7", "pigeon:8",
+    "pigeonfun:7", "pigeonfun:8",
+    "quasigroup:5", "quasigroup:6", "quasigroup:7",
     "cycle:1600", "cycle:6400",
     "cnf:90", "cnf:110",
     "ite:150", "ite:300",
