@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Differential testing of tovra against z3 on random QF_UF and boolean scripts.
+"""Differential testing of tovra against z3 on random QF_UF and boolean scripts,
+and with --arrays on random QF_AX and QF_AUF scripts.
 
 A seeded generator writes random SMT-LIB 2.6 scripts (uninterpreted sorts,
 functions and predicates of small arity, equalities, distinct, ite over terms
@@ -8,7 +9,10 @@ scopes, reset-assertions, reset, check-sat-assuming, define-fun with and
 without parameters, define-sort, :named terms, get-value, get-model,
 get-assignment, echo, get-info, get-option, set-info, print-success, terms
 nested thousands of levels deep and connectives with thousands of
-arguments) under logic QF_UF, ALL or none. Both solvers run every script;
+arguments) under logic QF_UF, ALL or none. With --arrays the scripts also
+declare arrays over the uninterpreted sorts (Boolean elements and arrays of
+arrays among them) and read and write them, under QF_AX (no functions),
+QF_AUF or ALL. Both solvers run every script;
 the tool reports
 
   disagree   tovra and z3 answer one check-sat with sat and unsat,
@@ -54,7 +58,7 @@ Usage:
       Shrink a script while it shows the same kind of finding (delta
       debugging over commands, then over subterms) and print the result
       (also saved as DIR/FILE.min.smt2 when --out is given).
-  difftest.py --print SEED
+  difftest.py --print SEED [--arrays]
       Print the script the generator makes for SEED.
 """
 
@@ -161,24 +165,30 @@ def is_error(e):
 class Generator:
     """Writes one random script from a seed."""
 
-    def __init__(self, seed):
+    def __init__(self, seed, arrays=False):
         self.r = random.Random(seed)
         self.lines = []
+        self.with_arrays = arrays
+        # Array sort -> (index sort, element sort).
+        self.arrays = {}
 
     def pick(self, xs):
         return self.r.choice(xs)
 
     def make(self):
         r = self.r
-        self.boolean_only = r.random() < 0.25
+        self.boolean_only = not self.with_arrays and r.random() < 0.25
         nsorts = 0 if self.boolean_only else r.choice([1, 1, 1, 2])
         self.sorts = ["U%d" % i for i in range(nsorts)]
         self.consts = {s: ["%s_%d" % (s.lower(), i)
                            for i in range(r.randint(2, 8))] for s in self.sorts}
+        if self.with_arrays:
+            self.array_sorts()
         self.consts["Bool"] = ["p%d" % i for i in range(
             r.randint(3, 9) if self.boolean_only else r.randint(1, 4))]
         self.funs = []
-        if self.sorts:
+        # Arrays without functions are QF_AX.
+        if self.sorts and not (self.with_arrays and r.random() < 0.5):
             for i in range(r.randint(1, 4)):
                 arity = r.choice([1, 1, 2, 2, 3])
                 args = [self.pick(self.sorts + (["Bool"] if r.random() < 0.15
@@ -195,7 +205,9 @@ class Generator:
         self.assignments = r.random() < 0.3
         out = self.lines
         # No logic means ALL, as does ALL itself.
-        self.logic = r.choice(["QF_UF"] * 6 + ["ALL"] * 2 + [None] * 2)
+        uf = "QF_AUF" if self.funs else "QF_AX"
+        self.logic = r.choice([uf if self.with_arrays else "QF_UF"] * 6
+                              + ["ALL"] * 2 + [None] * 2)
         pre = []
         if r.random() < 0.8:
             pre.append("(set-option :produce-models true)")
@@ -239,6 +251,9 @@ class Generator:
         self.declarations = out[start:]
         self.scoped = []
         mode = r.random()
+        if self.with_arrays:
+            # The shapes of the other modes are about UF.
+            mode = self.pick([0.0, 0.3, 0.5, 0.6, 0.7])
         if mode < 0.25:
             self.plain()
         elif mode < 0.45:
@@ -278,6 +293,25 @@ class Generator:
             if r.random() < 0.6:
                 self.lines.append("(define-sort A%d () %s)" % (i, s))
                 self.aliases.setdefault(s, []).append("A%d" % i)
+
+    def array_sorts(self):
+        """One or two array sorts over the uninterpreted sorts, each with a
+        few constants."""
+        r = self.r
+        shapes = [(s, e) for s in self.sorts for e in self.sorts + ["Bool"]]
+        for i in range(r.choice([1, 1, 2])):
+            index, elem = self.pick(shapes)
+            if r.random() < 0.15:
+                inner = "(Array %s %s)" % (index, elem)
+                self.arrays[inner] = (index, elem)
+                elem = inner
+            self.arrays["(Array %s %s)" % (index, elem)] = (index, elem)
+        for i, a in enumerate(self.arrays):
+            self.consts[a] = ["a%d_%d" % (i, k) for k in range(r.randint(2, 4))]
+
+    def term_sorts(self):
+        """The sorts of the terms the scripts compare: no Bool."""
+        return self.sorts + list(self.arrays)
 
     def sort_name(self, sort):
         names = self.aliases.get(sort) if hasattr(self, "aliases") else None
@@ -761,7 +795,13 @@ class Generator:
             if any(ret == sort for _, _, ret in self.funs):
                 choices += ["app"] * 3
             choices += ["ite", "let"]
+            if any(e == sort for _, e in self.arrays.values()):
+                choices += ["select"] * 3
+            if sort in self.arrays:
+                choices += ["store"] * 3
         kind = self.pick(choices)
+        if kind in ("select", "store"):
+            return self.array_op(kind, sort, depth, env)
         if kind == "app":
             f, args, _ = self.pick([x for x in self.funs if x[2] == sort])
             return self.app(f, args, depth, env)
@@ -778,6 +818,22 @@ class Generator:
             return (v, env[v][1])
         c = self.pick(self.consts[sort])
         return (c, c)
+
+    def array_op(self, kind, sort, depth, env):
+        """A read of an array with elements of SORT, or a write into an
+        array of SORT."""
+        if kind == "select":
+            a = self.pick([x for x, (_, e) in self.arrays.items() if e == sort])
+            parts = [self.term(a, depth - 1, env),
+                     self.term(self.arrays[a][0], depth - 1, env)]
+        else:
+            index, elem = self.arrays[sort]
+            parts = [self.term(sort, depth - 1, env),
+                     self.term(index, depth - 1, env),
+                     self.term(elem, depth - 1, env)]
+        t = self.node(kind, parts)
+        self.pins.append(t[1])
+        return t
 
     def app(self, f, args, depth, env):
         parts = [self.term(a, depth - 1, env) for a in args]
@@ -844,7 +900,11 @@ class Generator:
         if any(ret == "Bool" for _, _, ret in self.funs) and \
                 (self.sorts or depth > 0):
             choices += ["pred"] * 2
+        if any(e == "Bool" for _, e in self.arrays.values()):
+            choices += ["read"] * 2
         kind = self.pick(choices)
+        if kind == "read":
+            return self.array_op("select", "Bool", max(depth, 1), env)
         if kind == "const":
             c = self.pick(["true", "false"]) if r.random() < 0.3 else \
                 self.pick(self.consts["Bool"])
@@ -859,7 +919,7 @@ class Generator:
         if kind == "pred":
             f, args, _ = self.pick([x for x in self.funs if x[2] == "Bool"])
             return self.app(f, args, max(depth, 1), env)
-        s = self.pick(self.sorts)
+        s = self.pick(self.term_sorts())
         n = r.choice([2, 2, 2, 3]) if kind == "eq" else r.choice([2, 2, 3])
         d = r.randint(0, min(depth, 2))
         t = self.node("=" if kind == "eq" else "distinct",
@@ -868,8 +928,8 @@ class Generator:
         return t
 
 
-def generate(seed):
-    return Generator(seed).make()
+def generate(seed, arrays=False):
+    return Generator(seed, arrays).make()
 
 
 # ---------------------------------------------------------------------------
@@ -1022,7 +1082,8 @@ def value_map(model_values):
 
 def sort_of_value(v):
     """The sort of an abstract value printed as (as @X S), else None."""
-    if isinstance(v, list) and len(v) == 3 and v[0] == "as":
+    if isinstance(v, list) and len(v) == 3 and v[0] == "as" \
+            and v[1] != "const":
         return show(v[2])
     return None
 
@@ -1180,6 +1241,14 @@ OPTION_POOL = [
     "--incremental=false",
 ]
 
+# Options that change how tovra solves arrays, not what it answers
+# ("--arrays-weak-equiv" is refused with the models every script asks for).
+ARRAYS_OPTION_POOL = [
+    "--arrays-eager-lemmas", "--arrays-eager-index=false",
+    "--arrays-prop=0", "--arrays-prop=1", "--arrays-reduce-sharing",
+    "--arrays-optimize-linear=false",
+]
+
 
 def random_options(seed, text):
     r = random.Random("options %d" % seed)
@@ -1189,7 +1258,9 @@ def random_options(seed, text):
             or any(c in ("push", "pop", "reset", "reset-assertions")
                    for c in commands):
         pool = [o for o in pool if o != "--incremental=false"]
-    if not re.search(r"^\(set-logic (?!QF_UF\))", text, re.M):
+    if "(Array " in text:
+        pool = pool + ARRAYS_OPTION_POOL
+    elif not re.search(r"^\(set-logic (?!QF_UF\))", text, re.M):
         pool = pool + ["--force-logic=QF_UF"]
     picked = r.sample(pool, r.choice([0, 1, 1, 2, 3]))
     if "--incremental=false" in picked and "--sort-inference" in picked:
@@ -1220,6 +1291,8 @@ class Judge:
         there. Echo is judged against the script, and an expected status
         against z3's own answer (z3 prints echo texts unquoted and adds an
         error after a check that contradicts the expectation)."""
+        # z3 does not know the logic QF_AUF; ALL has the same terms.
+        text = text.replace("(set-logic QF_AUF)", "(set-logic ALL)")
         commands = parse_all(text)
         preamble = []
         for c in commands:
@@ -1594,6 +1667,7 @@ def main():
     ap.add_argument("--minimise")
     ap.add_argument("--print", type=int, dest="print_seed")
     ap.add_argument("--random-options", action="store_true")
+    ap.add_argument("--arrays", action="store_true")
     ap.add_argument("tovra_options", nargs="*")
     args = ap.parse_args()
     # Scripts nest terms thousands of levels deep; the s-expression helpers
@@ -1601,7 +1675,7 @@ def main():
     sys.setrecursionlimit(200000)
     threading.stack_size(512 * 1024 * 1024)
     if args.print_seed is not None:
-        sys.stdout.write(generate(args.print_seed))
+        sys.stdout.write(generate(args.print_seed, args.arrays))
         return 0
     if not args.tovra:
         ap.error("--tovra is required")
@@ -1636,7 +1710,7 @@ def main():
     else:
         jobs = ((str(s), text, args.tovra_options +
                  (random_options(s, text) if args.random_options else []))
-                for s, text in ((s, generate(s)) for s in
+                for s, text in ((s, generate(s, args.arrays)) for s in
                                 range(args.seed, args.seed + args.count)))
     totals = {}
     counts = {}

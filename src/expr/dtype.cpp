@@ -205,9 +205,20 @@ CardinalityClass DType::getCardinalityClass(const TypeNode& t) const
   }
   CardinalityClass c = d_constructors.size() == 1 ? CardinalityClass::ONE
                                                    : CardinalityClass::FINITE;
-  for (const std::shared_ptr<DTypeConstructor>& cons : d_constructors)
+  if (isRecursiveSingleton(t))
   {
-    c = maxCardinalityClass(c, cons->getCardinalityClass(t));
+    // One value, made of itself: its constructor's class would come from
+    // the type's own class, which is not known while it is computed.
+    c = getNumRecursiveSingletonArgTypes(t) == 0
+            ? CardinalityClass::ONE
+            : CardinalityClass::INTERPRETED_ONE;
+  }
+  else
+  {
+    for (const std::shared_ptr<DTypeConstructor>& cons : d_constructors)
+    {
+      c = maxCardinalityClass(c, cons->getCardinalityClass(t));
+    }
   }
   d_cardClass[t] = c;
   return c;

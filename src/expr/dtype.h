@@ -91,6 +91,10 @@ class DType
   bool isNullable() const { return d_isNullable; }
   bool isRecord() const { return d_isRecord; }
   bool isSygus() const { return !d_sygusType.isNull(); }
+  /** The builtin sort that a synthesis grammar datatype stands for. */
+  TypeNode getSygusType() const { return d_sygusType; }
+  /** The BOUND_VAR_LIST of the grammar's variables; null otherwise. */
+  Node getSygusVarList() const { return d_sygusBvl; }
   bool isResolved() const { return d_resolved; }
   /** The datatype sort; for a parametric one, over its parameters. */
   TypeNode getTypeNode() const { return d_self; }
@@ -195,6 +199,7 @@ class DType
   bool d_involvesUt;
   /** The builtin sort of a synthesis grammar datatype; null otherwise. */
   TypeNode d_sygusType;
+  Node d_sygusBvl;
 
   // Caches, filled by the const queries.
   mutable Cardinality d_card;

@@ -13,6 +13,7 @@
 #include "expr/tuple_type_cache.h"
 #include "expr/type_checker.h"
 #include "expr/type_properties.h"
+#include "expr/uninterpreted_sort_value.h"
 #include "util/bitvector.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
@@ -514,8 +515,23 @@ Node NodeManager::mkGroundTerm(const TypeNode& type)
   return kind::mkGroundTerm(type);
 }
 
-Node NodeManager::mkGroundValue(const TypeNode&)
+Node NodeManager::mkGroundValue(const TypeNode& type)
 {
+  // The first value of the type's enumerator, for the types whose
+  // enumerators exist.
+  if (type.isDatatype())
+  {
+    return type.getDType().mkGroundValue(type);
+  }
+  if (type.isUninterpretedSort())
+  {
+    return type.getNodeManager()->mkConst(
+        UninterpretedSortValue(type, Integer(0)));
+  }
+  if (type.isBoolean())
+  {
+    return type.getNodeManager()->mkConst(false);
+  }
   throwNotYetSupported("ground values of types");
 }
 

@@ -1,8 +1,10 @@
 #include "theory/theory_constructor.h"
 
 #include "theory/arith/theory_arith.h"
+#include "theory/arrays/theory_arrays.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
+#include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
@@ -18,11 +20,13 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_BOOL: te->addTheory<booleans::TheoryBool>(id); break;
     case THEORY_UF: te->addTheory<uf::TheoryUF>(id, ""); break;
     case THEORY_ARITH: te->addTheory<arith::TheoryArith>(id, ""); break;
+    case THEORY_ARRAYS: te->addTheory<arrays::TheoryArrays>(id); break;
+    case THEORY_DATATYPES:
+      te->addTheory<datatypes::TheoryDatatypes>(id);
+      break;
     case THEORY_BV:
     case THEORY_FF:
     case THEORY_FP:
-    case THEORY_ARRAYS:
-    case THEORY_DATATYPES:
     case THEORY_SEP:
     case THEORY_SETS:
     case THEORY_BAGS:

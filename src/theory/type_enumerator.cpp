@@ -1,12 +1,13 @@
 #include "theory/type_enumerator.h"
 
 #include <sstream>
+#include <utility>
 
 #include "theory/arith/type_enumerator.h"
+#include "theory/arrays/type_enumerator.h"
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
-#include "theory/booleans/type_enumerator.h"
-#include "theory/builtin/type_enumerator.h"
+#include "theory/datatypes/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
 #include "util/fatal_stream.h"
 
@@ -39,6 +40,11 @@ NoMoreValuesException::NoMoreValuesException(const TypeNode& type)
 TypeEnumerator::TypeEnumerator(const TypeNode& type,
                                TypeEnumeratorProperties* tep)
     : d_te(mkTypeEnumerator(type, tep))
+{
+}
+
+TypeEnumerator::TypeEnumerator(std::unique_ptr<TypeEnumeratorInterface> te)
+    : d_te(std::move(te))
 {
 }
 
@@ -83,14 +89,16 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::SORT_TYPE:
     case kind::INSTANTIATED_SORT_TYPE:
       return std::make_unique<builtin::UninterpretedSortEnumerator>(type, tep);
-    case kind::BITVECTOR_TYPE:
-    case kind::FINITE_FIELD_TYPE:
-    case kind::FLOATINGPOINT_TYPE:
     case kind::ARRAY_TYPE:
+      return std::make_unique<arrays::ArrayEnumerator>(type, tep);
     case kind::DATATYPE_TYPE:
     case kind::PARAMETRIC_DATATYPE:
     case kind::TUPLE_TYPE:
     case kind::NULLABLE_TYPE:
+      return std::make_unique<datatypes::DatatypesEnumerator>(type, tep);
+    case kind::BITVECTOR_TYPE:
+    case kind::FINITE_FIELD_TYPE:
+    case kind::FLOATINGPOINT_TYPE:
     case kind::SET_TYPE:
     case kind::BAG_TYPE:
     case kind::SEQUENCE_TYPE: enumeratorNotYetSupported(type);

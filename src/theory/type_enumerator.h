@@ -94,6 +94,8 @@ class TypeEnumerator
  public:
   explicit TypeEnumerator(const TypeNode& type,
                           TypeEnumeratorProperties* tep = nullptr);
+  /** Holds te, an enumerator made by the caller. */
+  explicit TypeEnumerator(std::unique_ptr<TypeEnumeratorInterface> te);
   TypeEnumerator(const TypeEnumerator& te);
   TypeEnumerator& operator=(const TypeEnumerator& te);
   TypeEnumerator(TypeEnumerator&&) = default;

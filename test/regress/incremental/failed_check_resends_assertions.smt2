@@ -1,14 +1,14 @@
 ; A check that fails while preprocessing must not lose the assertions it
 ; took: the next check sees them all again (and fails again here), never
 ; answering sat without (distinct x y).
-; EXPECT: (error "the theory THEORY_ARRAYS (for a term of kind EQUAL) is not yet supported")
-; EXPECT: (error "the theory THEORY_ARRAYS (for a term of kind EQUAL) is not yet supported")
-(set-logic QF_AUF)
+; EXPECT: (error "the theory THEORY_SETS (for a term of kind EQUAL) is not yet supported")
+; EXPECT: (error "the theory THEORY_SETS (for a term of kind EQUAL) is not yet supported")
+(set-logic QF_UFFS)
 (declare-sort U 0)
 (declare-const x U)
 (declare-const y U)
-(declare-const a (Array U U))
-(declare-const b (Array U U))
+(declare-const a (Set U))
+(declare-const b (Set U))
 (assert (distinct x y))
 (assert (= a b))
 (check-sat)

@@ -376,7 +376,8 @@ TEST_F(DTypeTest, Codatatypes)
   EXPECT_TRUE(dt.isWellFounded());
   EXPECT_TRUE(dt.isRecursiveSingleton());
   EXPECT_EQ(dt.getNumRecursiveSingletonArgTypes(), 0u);
-  EXPECT_EQ(s.getCardinalityClass(), CardinalityClass::INFINITE);
+  // Its one value is the stream of itself.
+  EXPECT_EQ(s.getCardinalityClass(), CardinalityClass::ONE);
 
   TypeNode u = d_nm.mkSort("U");
   DType ustream("ustream", true);
@@ -388,6 +389,7 @@ TEST_F(DTypeTest, Codatatypes)
   EXPECT_TRUE(withU.isRecursiveSingleton());
   EXPECT_EQ(withU.getNumRecursiveSingletonArgTypes(), 1u);
   EXPECT_EQ(withU.getRecursiveSingletonArgType(0), u);
+  EXPECT_EQ(withU.getCardinalityClass(), CardinalityClass::INTERPRETED_ONE);
 
   DType two("two", true);
   Ctor tc = ctor("tc", {{"u", u}});
@@ -426,17 +428,19 @@ TEST_F(DTypeTest, GroundTerms)
                          NodeManager::mkGroundTerm(d_bool)}));
 }
 
-TEST_F(DTypeTest, GroundTermsThroughOtherDatatypesNeedConstructorTyping)
+TEST_F(DTypeTest, GroundTermsThroughOtherDatatypes)
 {
-  // A = a(x: B), B = b1 | b2(y: A): the ground term of A is a(b1), which
-  // is searched for smaller subterms of sort A; typing a constructor
-  // application comes with the datatypes term layer.
+  // A = a(x: B), B = b1 | b2(y: A): the ground term of A is a(b1).
   std::vector<DType> decls{DType("A"), DType("B")};
   decls[0].addConstructor(ctor("a", {{"x", d_nm.mkUnresolvedDatatypeSort("B")}}));
   decls[1].addConstructor(ctor("b1"));
   decls[1].addConstructor(ctor("b2", {{"y", d_nm.mkUnresolvedDatatypeSort("A")}}));
   std::vector<TypeNode> types = d_nm.mkMutualDatatypeTypes(decls);
-  EXPECT_THROW(types[0].getDType().mkGroundTerm(types[0]), LogicException);
+  const DType& a = types[0].getDType();
+  const DType& b = types[1].getDType();
+  Node b1 = d_nm.mkNode(kind::APPLY_CONSTRUCTOR, b[0].getConstructor());
+  EXPECT_EQ(a.mkGroundTerm(types[0]),
+            d_nm.mkNode(kind::APPLY_CONSTRUCTOR, a[0].getConstructor(), b1));
 }
 
 TEST_F(DTypeTest, SharedSelectors)

@@ -214,7 +214,7 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   {
     EXPECT_STREQ(e.what(), "type checking of STRING_CONCAT is not yet supported");
   }
-  EXPECT_THROW(d_nm.mkNode(kind::SELECT, d_i, d_i).getType(true),
+  EXPECT_THROW(d_nm.mkNode(kind::SET_SINGLETON, d_i).getType(true),
                LogicException);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "expr/array_store_all.h"
 #include "expr/function_array_const.h"
 #include "theory/type_enumerator.h"
@@ -109,8 +111,6 @@ TEST_F(FunctionConstTest, LambdasToTables)
       {lambda({d_x}, d_x.eqNode(d_v1).iteNode(apply(d_f, {d_x}), d_v0)),
        "non-constant value"},
       {lambda({d_x}, d_x), "a variable that is not Boolean"},
-      {lambda({d_x}, d_x.eqNode(d_v1).iteNode(d_v1, d_v0)),
-       "entries, without the normal form of constant arrays"},
   };
   for (const Case& c : none)
   {
@@ -125,19 +125,45 @@ TEST_F(FunctionConstTest, LambdasToTables)
   EXPECT_TRUE(FunctionConst::toArrayConst(d_f).isNull());
 }
 
-TEST_F(FunctionConstTest, EnumeratorNeedsArrayValues)
+TEST_F(FunctionConstTest, EntriesGiveConstantArraysInNormalForm)
 {
-  try
+  // The first test that holds decides; the entries come out ordered by
+  // index, and an entry of the default value is no entry.
+  Node lam = lambda(
+      {d_x},
+      d_x.eqNode(d_v2).iteNode(
+          d_v7,
+          d_x.eqNode(d_v1).iteNode(
+              d_v5, d_x.eqNode(d_v2).iteNode(d_v1, d_x.eqNode(d_v5).iteNode(
+                                                       d_v0, d_v0)))));
+  Node table = FunctionConst::toArrayConst(lam);
+  EXPECT_EQ(table, store(store(storeAll(d_au, d_v0), d_v1, d_v5), d_v2, d_v7));
+  EXPECT_TRUE(table.isConst());
+  // Over a Boolean index the default is the value held most often.
+  TypeNode bb = d_nm.mkFunctionType(d_bool, d_bool);
+  Node b = bvar("b", d_bool);
+  Node neg = lambda({b}, b.notNode());
+  Node negTable = FunctionConst::toArrayConst(neg);
+  ASSERT_FALSE(negTable.isNull());
+  EXPECT_TRUE(negTable.isConst());
+  EXPECT_EQ(negTable.getType(), FunctionConst::getArrayTypeForFunctionType(bb));
+  EXPECT_EQ(negTable.getKind(), kind::STORE);
+}
+
+TEST_F(FunctionConstTest, EnumeratorGoesThroughArrayValues)
+{
+  // Bool -> Bool has four values: the tables of the four functions.
+  TypeNode bb = d_nm.mkFunctionType(d_bool, d_bool);
+  theory::uf::FunctionEnumerator fe(bb);
+  std::set<Node> values;
+  for (; !fe.isFinished(); ++fe)
   {
-    theory::uf::FunctionEnumerator fe(d_uu);
-    FAIL() << "function values were enumerated without array values";
+    Node v = *fe;
+    EXPECT_EQ(v.getKind(), kind::FUNCTION_ARRAY_CONST);
+    EXPECT_TRUE(v.getConst<FunctionArrayConst>().getArrayValue().isConst());
+    values.insert(v);
   }
-  catch (const LogicException& e)
-  {
-    EXPECT_EQ(e.getMessage(),
-              "enumerating the values of type (Array U U) is not yet "
-              "supported");
-  }
+  EXPECT_EQ(values.size(), 4u);
 }
 
 }  // namespace

@@ -54,8 +54,9 @@ TEST_F(TheoryEngineTest, EveryTheoryExistsWhateverTheLogic)
     ASSERT_NE(te.theoryOf(id), nullptr) << id;
     EXPECT_EQ(te.theoryOf(id)->getId(), id);
   }
-  EXPECT_EQ(te.theoryOf(THEORY_ARRAYS)->identify(),
-            "THEORY_ARRAYS (not yet supported)");
+  EXPECT_EQ(te.theoryOf(THEORY_ARRAYS)->identify(), "TheoryArrays");
+  EXPECT_EQ(te.theoryOf(THEORY_SETS)->identify(),
+            "THEORY_SETS (not yet supported)");
   EXPECT_TRUE(te.isTheoryEnabled(THEORY_UF));
   EXPECT_FALSE(te.isTheoryEnabled(THEORY_ARRAYS));
   EXPECT_NE(te.getSharedSolver(), nullptr);

@@ -14,6 +14,7 @@
 
 #include "context/context.h"
 #include "fake_engines.h"
+#include "subterm_walk.h"
 #include "options/options.h"
 #include "prop/prop_engine.h"
 #include "smt/env.h"
@@ -76,30 +77,12 @@ class TheoryUfTest : public UfTermsTest
   void preRegister(const Node& n)
   {
     d_keep.push_back(n);
-    std::vector<std::pair<TNode, bool>> stack{{n, false}};
-    while (!stack.empty())
-    {
-      auto [t, expanded] = stack.back();
-      stack.pop_back();
-      if (d_preregistered.count(t))
-      {
-        continue;
-      }
-      if (!expanded)
-      {
-        stack.emplace_back(t, true);
-        for (TNode c : t)
-        {
-          stack.emplace_back(c, false);
-        }
-        continue;
-      }
-      d_preregistered.insert(t);
+    forSubtermsChildrenFirst(n, d_preregistered, [this](TNode t) {
       if (d_env->theoryOf(t) == theory::THEORY_UF)
       {
         d_uf->preRegisterTerm(t);
       }
-    }
+    });
   }
   /** Preregisters the atom of lit and asserts lit. */
   void assertFact(const Node& lit)

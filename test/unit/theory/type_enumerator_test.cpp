@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "expr/function_array_const.h"
 #include "expr/node_manager.h"
 #include "expr/uninterpreted_sort_value.h"
 #include "theory/type_enumerator.h"
@@ -103,8 +104,7 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.mkBitVectorType(4),
-                              NodeManager::mkArrayType(d_u, d_u)};
+  std::vector<TypeNode> types{d_nm.mkBitVectorType(4)};
   for (const TypeNode& t : types)
   {
     try
@@ -123,20 +123,19 @@ TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 
 TEST_F(TypeEnumeratorTest, FunctionTypesEnumerateThroughArrays)
 {
-  // Function values are tables over the curried array type, whose
-  // enumerator belongs to the arrays theory.
+  // Function values are tables over the curried array type: from
+  // (U, U) -> Bool the constant false first, then tables with entries.
   TypeNode ft = d_nm.mkFunctionType({d_u, d_u}, d_nm.booleanType());
-  try
-  {
-    TypeEnumerator te(ft);
-    FAIL() << "no exception";
-  }
-  catch (const LogicException& e)
-  {
-    EXPECT_STREQ(e.what(),
-                 "enumerating the values of type (Array U (Array U Bool)) is "
-                 "not yet supported");
-  }
+  TypeEnumerator te(ft);
+  Node first = *te;
+  ASSERT_EQ(first.getKind(), kind::FUNCTION_ARRAY_CONST);
+  EXPECT_EQ(first.getConst<FunctionArrayConst>().getArrayValue().getKind(),
+            kind::STORE_ALL);
+  ++te;
+  Node second = *te;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second.getConst<FunctionArrayConst>().getArrayValue().getKind(),
+            kind::STORE);
 }
 
 TEST_F(TypeEnumeratorTest, TypeWithoutEnumeratorIsFatal)

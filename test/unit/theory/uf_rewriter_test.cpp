@@ -376,11 +376,18 @@ TEST_F(UfRewriterTest, ConstantLambdasBecomeTables)
   // Applying a table beta-reduces through its lambda.
   expectPost(apply(table, {d_a}), RewriteStatus::AGAIN_FULL, c1);
   expectPost(ho(table, d_a), RewriteStatus::AGAIN_FULL, c1);
-  // A table with entries would need the normal form of constant arrays:
-  // the lambda stays as it is.
-  Node cases = lambda({d_x}, d_x.eqNode(c1).iteNode(c1, value(d_u, 2)));
-  expectPost(cases, RewriteStatus::DONE, cases);
-  EXPECT_EQ(d_rewriter.rewrite(cases), cases);
+  // A table with entries is a constant array in normal form.
+  Node c2 = value(d_u, 2);
+  Node cases = lambda({d_x}, d_x.eqNode(c1).iteNode(c1, c2));
+  Node entries = d_nm.mkConst(FunctionArrayConst(
+      d_uu,
+      NodeManager::mkNode(
+          kind::STORE,
+          d_nm.mkConst(ArrayStoreAll(NodeManager::mkArrayType(d_u, d_u), c2)),
+          c1,
+          c1)));
+  expectPost(cases, RewriteStatus::AGAIN_FULL, entries);
+  EXPECT_EQ(d_rewriter.rewrite(cases), entries);
 }
 
 TEST_F(UfRewriterTest, DeepBetaReduction)

@@ -1,0 +1,27 @@
+; A chain of writes read at a symbolic index: the read passes every write
+; at an index known to differ and finds the bottom array's value.
+; EXPECT: unsat
+; EXPECT: sat
+(set-logic QF_AX)
+(declare-sort I 0)
+(declare-sort E 0)
+(declare-const a (Array I E))
+(declare-const i1 I)
+(declare-const i2 I)
+(declare-const i3 I)
+(declare-const i4 I)
+(declare-const j I)
+(declare-const e1 E)
+(declare-const e2 E)
+(declare-const e3 E)
+(declare-const e4 E)
+(push 1)
+(assert (distinct j i1 i2 i3 i4))
+(assert (not (= (select (store (store (store (store a i1 e1) i2 e2) i3 e3) i4 e4) j)
+                (select a j))))
+(check-sat)
+(pop 1)
+(assert (distinct j i1 i2 i4))
+(assert (not (= (select (store (store (store (store a i1 e1) i2 e2) i3 e3) i4 e4) j)
+                (select a j))))
+(check-sat)

@@ -1,0 +1,7 @@
+; EXPECT: (error "Codatatypes not available in this configuration, try --datatypes-exp.")
+(set-logic QF_DT)
+(set-option :datatypes-exp false)
+(declare-codatatypes ((S 0)) (((sc (h Bool) (t S)))))
+(declare-const x S)
+(assert (= x (sc true x)))
+(check-sat)

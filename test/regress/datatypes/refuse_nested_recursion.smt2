@@ -1,0 +1,6 @@
+; EXPECT: (error "Cannot handle nested-recursive datatype T")
+(set-logic ALL)
+(declare-datatypes ((T 0)) (((leaf) (node (kids (Tuple T T))))))
+(declare-const x T)
+(assert ((_ is node) x))
+(check-sat)

@@ -1,0 +1,12 @@
+; EXPECT: unsat
+(set-logic QF_UFDT)
+(declare-sort U 0)
+(declare-datatypes ((Tree 0)) (((leaf (val U)) (node (left Tree) (right Tree)))))
+(declare-const t Tree)
+(declare-const s Tree)
+(declare-fun f (Tree) Tree)
+(assert ((_ is node) t))
+(assert (= (left t) (f s)))
+(assert (= (right t) s))
+(assert (= s (node t t)))
+(check-sat)
