@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "util/fatal_stream.h"
@@ -29,7 +30,12 @@ namespace tovra::context {
 template <class K, class V, class H>
 class UndoHashMap
 {
+  using Entry = std::pair<K, V>;
+
  public:
+  /** Iterates over the entries in the order of their insertion. */
+  using const_iterator = typename std::vector<Entry>::const_iterator;
+
   /** The value of key, or null; valid until the map changes. */
   const V* find(const K& key) const
   {
@@ -44,9 +50,9 @@ class UndoHashMap
       {
         return nullptr;
       }
-      if (d_entries[e].d_key == key)
+      if (d_entries[e].first == key)
       {
-        return &d_entries[e].d_value;
+        return &d_entries[e].second;
       }
     }
   }
@@ -64,18 +70,18 @@ class UndoHashMap
     for (; d_slots[i] != s_empty; i = next(i))
     {
       Entry& entry = d_entries[d_slots[i]];
-      if (entry.d_key == key)
+      if (entry.first == key)
       {
-        if (!(entry.d_value == value))
+        if (!(entry.second == value))
         {
-          d_log.push_back(Change{d_slots[i], entry.d_value});
-          entry.d_value = value;
+          d_log.push_back(Change{d_slots[i], entry.second});
+          entry.second = value;
         }
         return;
       }
     }
     d_slots[i] = static_cast<uint32_t>(d_entries.size());
-    d_entries.push_back(Entry{key, value});
+    d_entries.emplace_back(key, value);
     d_log.push_back(Change{s_empty, V()});
   }
 
@@ -95,7 +101,7 @@ class UndoHashMap
       }
       else
       {
-        d_entries[change.d_entry].d_value = change.d_oldValue;
+        d_entries[change.d_entry].second = change.d_oldValue;
       }
       d_log.pop_back();
     }
@@ -106,13 +112,10 @@ class UndoHashMap
 
   size_t size() const { return d_entries.size(); }
   bool empty() const { return d_entries.empty(); }
+  const_iterator begin() const { return d_entries.begin(); }
+  const_iterator end() const { return d_entries.end(); }
 
  private:
-  struct Entry
-  {
-    K d_key;
-    V d_value;
-  };
   /** An insertion (d_entry empty) or the earlier value of an entry. */
   struct Change
   {
@@ -131,7 +134,7 @@ class UndoHashMap
   void removeNewest()
   {
     uint32_t e = static_cast<uint32_t>(d_entries.size() - 1);
-    size_t i = home(d_entries[e].d_key);
+    size_t i = home(d_entries[e].first);
     while (d_slots[i] != e)
     {
       i = next(i);
@@ -151,7 +154,7 @@ class UndoHashMap
     }
     for (uint32_t e = 0; e < d_entries.size(); ++e)
     {
-      size_t i = home(d_entries[e].d_key);
+      size_t i = home(d_entries[e].first);
       while (d_slots[i] != s_empty)
       {
         i = next(i);
