@@ -39,22 +39,15 @@ class UndoHashMap
   /** The value of key, or null; valid until the map changes. */
   const V* find(const K& key) const
   {
-    if (d_entries.empty())
-    {
-      return nullptr;
-    }
-    for (size_t i = home(key);; i = next(i))
-    {
-      uint32_t e = d_slots[i];
-      if (e == s_empty)
-      {
-        return nullptr;
-      }
-      if (d_entries[e].first == key)
-      {
-        return &d_entries[e].second;
-      }
-    }
+    uint32_t e = findIndex(key);
+    return e == s_empty ? nullptr : &d_entries[e].second;
+  }
+
+  /** The entry of key, or end(); valid until the map changes. */
+  const_iterator findEntry(const K& key) const
+  {
+    uint32_t e = findIndex(key);
+    return e == s_empty ? d_entries.end() : d_entries.begin() + e;
   }
 
   bool contains(const K& key) const { return find(key) != nullptr; }
@@ -123,6 +116,23 @@ class UndoHashMap
     V d_oldValue;
   };
   static constexpr uint32_t s_empty = UINT32_MAX;
+
+  /** The index of key's entry, or s_empty. */
+  uint32_t findIndex(const K& key) const
+  {
+    if (d_entries.empty())
+    {
+      return s_empty;
+    }
+    for (size_t i = home(key);; i = next(i))
+    {
+      uint32_t e = d_slots[i];
+      if (e == s_empty || d_entries[e].first == key)
+      {
+        return e;
+      }
+    }
+  }
 
   size_t home(const K& key) const
   {

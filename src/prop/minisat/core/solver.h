@@ -322,6 +322,10 @@ class Solver : protected EnvObj
   vec<Lit> analyzeStack;
   vec<Lit> analyzeToClear;
   vec<Lit> addTmp;
+  /** Scratch space of the theory hooks, reused at every call. */
+  std::vector<prop::SatLiteral> theoryPropagated;
+  prop::SatClause explanationTmp;
+  vec<Lit> reasonTmp;
   double learntLimit;
   double learntAdjustConfl;
   int32_t learntAdjustCount;
