@@ -381,7 +381,7 @@ CRef Solver::updateLemmas()
       }
       if (removable)
       {
-        removableClauses.push(lemmaRef);
+        addRemovable(lemmaRef);
       }
       else
       {
@@ -462,7 +462,7 @@ CRef Solver::reason(Var x)
   }
   CRef cr = ca.alloc(clauseLevel, clause, true);
   varData[x].reason = cr;
-  removableClauses.push(cr);
+  addRemovable(cr);
   attachClause(cr);
   return cr;
 }

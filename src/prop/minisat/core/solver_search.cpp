@@ -173,7 +173,7 @@ lbool Solver::search(int32_t nofConflicts)
           toSatClause(ca[cr], clause);
           proxy->notifySatClause(clause);
         }
-        removableClauses.push(cr);
+        addRemovable(cr);
         attachClause(cr);
         claBumpActivity(ca[cr]);
         uncheckedEnqueue(learntClause[0], cr);
@@ -219,7 +219,8 @@ lbool Solver::search(int32_t nofConflicts)
 
     if (decisionLevel() == 0 && !simplify()) return l_False;
 
-    if (static_cast<double>(removableClauses.size() - nAssigns())
+    if (static_cast<double>(removableClauses.size() - binaryRemovable
+                            - nAssigns())
         >= learntLimit)
     {
       reduceDB();
@@ -594,6 +595,7 @@ bool Solver::simplify()
   if (nAssigns() == simpAssigns || simpProps > 0) return true;
 
   removeSatisfied(removableClauses);
+  countBinaryRemovable();
   if (simplifyPersistent) removeSatisfied(persistentClauses);
   checkGarbage();
   rebuildOrderHeap();
