@@ -83,15 +83,21 @@ def diamond(rng, n, variant):
     return finish(lines)
 
 
-def pigeon(rng, n, variant):
+def pigeons_and_holes(n, variant):
+    """The script's start, the n holes and the n+1 (unsat) or n pigeons."""
     lines = []
     header(lines)
     holes = ["h%d" % j for j in range(n)]
     count = n + 1 if variant == "unsat" else n
     pigeons = ["p%d" % i for i in range(count)]
     declare_consts(lines, holes + pigeons)
+    return lines, holes, pigeons
+
+
+def pigeon(rng, n, variant):
+    lines, holes, pigeons = pigeons_and_holes(n, variant)
     lines.append("(assert (distinct %s))" % " ".join(holes))
-    order = list(range(count))
+    order = list(range(len(pigeons)))
     rng.shuffle(order)
     for i in order:
         lines.append("(assert (or %s))" % " ".join(
@@ -101,17 +107,12 @@ def pigeon(rng, n, variant):
 
 
 def pigeonfun(rng, n, variant):
-    lines = []
-    header(lines)
-    holes = ["h%d" % j for j in range(n)]
-    count = n + 1 if variant == "unsat" else n
-    pigeons = ["p%d" % i for i in range(count)]
-    declare_consts(lines, holes + pigeons)
+    lines, holes, pigeons = pigeons_and_holes(n, variant)
     lines.append("(declare-fun f (U) U)")
     lines.append("(declare-fun g (U) U)")
     lines.append("(assert (distinct %s))" % " ".join(holes))
     lines.append("(assert (distinct %s))" % " ".join(pigeons))
-    order = list(range(count))
+    order = list(range(len(pigeons)))
     rng.shuffle(order)
     for i in order:
         lines.append("(assert (or %s))" % " ".join(
