@@ -1,28 +1,25 @@
 // Builds a few terms over an uninterpreted sort and prints them with their
-// types. The node manager hash-conses terms, so building the same term twice
-// gives the same node.
+// sorts. The term manager shares terms: building the same term twice gives
+// equal terms.
+#include <tovra/tovra.h>
+
 #include <iostream>
-
-#include "expr/node_manager.h"
-
-using namespace tovra::internal;
 
 int main()
 {
-  NodeManager nm;
-  TypeNode u = nm.mkSort("U");
-  TypeNode fType = nm.mkFunctionType(u, u);
-  Node f = nm.mkVar("f", fType);
-  Node x = nm.mkVar("x", u);
-  Node y = nm.mkVar("y", u);
-  Node p = nm.mkVar("p", nm.booleanType());
+  tovra::TermManager tm;
+  tovra::Sort u = tm.mkUninterpretedSort("U");
+  tovra::Term f = tm.mkConst(tm.mkFunctionSort({u}, u), "f");
+  tovra::Term x = tm.mkConst(u, "x");
+  tovra::Term y = tm.mkConst(u, "y");
+  tovra::Term p = tm.mkConst(tm.getBooleanSort(), "p");
 
-  Node fx = nm.mkNode(Kind::APPLY_UF, {f, x});
-  Node eq = nm.mkNode(Kind::EQUAL, {fx, y});
-  Node formula = nm.mkNode(Kind::IMPLIES, {p, eq});
+  tovra::Term fx = tm.mkTerm(tovra::Kind::APPLY_UF, {f, x});
+  tovra::Term eq = tm.mkTerm(tovra::Kind::EQUAL, {fx, y});
+  tovra::Term formula = tm.mkTerm(tovra::Kind::IMPLIES, {p, eq});
 
-  std::cout << formula << " : " << formula.getType() << std::endl;
+  std::cout << formula << " : " << formula.getSort() << std::endl;
   std::cout << "shared: " << std::boolalpha
-            << (nm.mkNode(Kind::APPLY_UF, {f, x}) == fx) << std::endl;
+            << (tm.mkTerm(tovra::Kind::APPLY_UF, {f, x}) == fx) << std::endl;
   return 0;
 }

@@ -35,6 +35,7 @@
 namespace tovra {
 
 namespace internal {
+class LazyLevelStack;
 class Options;
 class Random;
 class SolverEngine;
@@ -700,9 +701,18 @@ class Solver
   /** The checks of an abduct request; grammar may be null. */
   Term getAbductHelper(const Term& conj, Grammar* grammar) const;
 
+  /**
+   * The engine, with the user levels pushed since its last use opened in
+   * it. A push is only counted: the levels nothing is added to are never
+   * opened, so that pushing 2^32 - 1 levels costs nothing.
+   */
+  internal::SolverEngine* slv() const;
+
   /** The options record this solver was made with. */
   std::unique_ptr<internal::Options> d_options;
   std::unique_ptr<internal::SolverEngine> d_slv;
+  /** The user levels, counted until something is added in them. */
+  std::unique_ptr<internal::LazyLevelStack> d_levels;
   std::unique_ptr<internal::Random> d_rng;
   /** Not owned; outlives the solver. */
   TermManager& d_tm;

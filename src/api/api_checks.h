@@ -25,6 +25,10 @@
   {                                                                      \
     throw ::tovra::TOVRAApiRecoverableException(e.getMessage());        \
   }                                                                      \
+  catch (const ::tovra::internal::TheoryNotYetSupportedException& e)    \
+  {                                                                      \
+    throw ::tovra::TOVRAApiUnsupportedException(e.getMessage());        \
+  }                                                                      \
   catch (const ::tovra::internal::Exception& e)                         \
   {                                                                      \
     throw ::tovra::TOVRAApiException(e.getMessage());                   \

@@ -51,6 +51,20 @@ inline bool isApplyKind(internal::Kind k)
          || k == internal::kind::APPLY_TESTER
          || k == internal::kind::APPLY_UPDATER;
 }
+/** The fewest children of a public term of the kind. */
+inline uint32_t minArity(Kind k)
+{
+  internal::Kind ikind = publicToInternalKind(k);
+  return internal::kind::metakind::getMinArityForKind(ikind)
+         + (isApplyKind(ikind) ? 1 : 0);
+}
+/** The most children of a public term of the kind. */
+inline uint32_t maxArity(Kind k)
+{
+  internal::Kind ikind = publicToInternalKind(k);
+  return internal::kind::metakind::getMaxArityForKind(ikind)
+         + (isApplyKind(ikind) ? 1 : 0);
+}
 /** The name of the kind; null for a value that is no kind. */
 const char* kindName(Kind k);
 /** The name of the sort kind; null for a value that is no sort kind. */

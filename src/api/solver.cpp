@@ -6,6 +6,7 @@
 #include "smt/solver_engine.h"
 #include "theory/logic_info.h"
 #include "tovra/tovra_solver.h"
+#include "util/lazy_level_stack.h"
 #include "util/random.h"
 #include "util/result.h"
 
@@ -42,6 +43,7 @@ void Solver::initEngine(std::unique_ptr<internal::Options>&& opts)
   d_rng = std::move(rng);
   d_slv = std::move(slv);
   d_options = std::move(opts);
+  d_levels = std::make_unique<internal::LazyLevelStack>();
 }
 
 void Solver::resetSolver()
@@ -55,9 +57,9 @@ void Solver::resetSolver()
 
 void Solver::ensureWellFormedTerm(const Term& t) const
 {
-  if (d_slv->getOptions().expr.wfChecking)
+  if (slv()->getOptions().expr.wfChecking)
   {
-    if (!d_slv->isWellFormedTerm(*t.d_node))
+    if (!slv()->isWellFormedTerm(*t.d_node))
     {
       std::stringstream ss;
       ss << "cannot process term " << t << " with free variables" << std::endl;
@@ -68,7 +70,7 @@ void Solver::ensureWellFormedTerm(const Term& t) const
 
 void Solver::ensureWellFormedTerms(const std::vector<Term>& ts) const
 {
-  if (d_slv->getOptions().expr.wfChecking)
+  if (slv()->getOptions().expr.wfChecking)
   {
     for (const Term& t : ts)
     {
@@ -86,7 +88,7 @@ Term Solver::simplify(const Term& term, bool applySubs)
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_TERM(term, "term");
-  return Term(&d_tm, d_slv->simplify(*term.d_node, applySubs));
+  return Term(&d_tm, slv()->simplify(*term.d_node, applySubs));
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -97,41 +99,41 @@ void Solver::assertFormula(const Term& term) const
   TOVRA_API_CHECK(term.getSort() == d_tm.getBooleanSort())
       << "Expected term with sort " << d_tm.getBooleanSort();
   ensureWellFormedTerm(term);
-  d_slv->assertFormula(*term.d_node);
+  slv()->assertFormula(*term.d_node);
   TOVRA_API_TRY_CATCH_END;
 }
 
 Result Solver::checkSat() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
+  TOVRA_API_CHECK(!slv()->isQueryMade() || slv()->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
-  return Result(d_slv->checkSat());
+         "(enable the option incremental)";
+  return Result(slv()->checkSat());
   TOVRA_API_TRY_CATCH_END;
 }
 
 Result Solver::checkSatAssuming(const Term& assumption) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
+  TOVRA_API_CHECK(!slv()->isQueryMade() || slv()->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
+         "(enable the option incremental)";
   TOVRA_API_SOLVER_CHECK_TERM(assumption, "assumption");
   TOVRA_API_CHECK(assumption.getSort() == d_tm.getBooleanSort())
       << "Expected term with sort " << d_tm.getBooleanSort();
   ensureWellFormedTerm(assumption);
-  return Result(d_slv->checkSat(*assumption.d_node));
+  return Result(slv()->checkSat(*assumption.d_node));
   TOVRA_API_TRY_CATCH_END;
 }
 
 Result Solver::checkSatAssuming(const std::vector<Term>& assumptions) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(assumptions.empty() || !d_slv->isQueryMade()
-                  || d_slv->getOptions().base.incremental)
+  TOVRA_API_CHECK(assumptions.empty() || !slv()->isQueryMade()
+                  || slv()->getOptions().base.incremental)
       << "cannot make multiple queries unless incremental solving is enabled "
-         "(try --incremental)";
+         "(enable the option incremental)";
   Sort boolSort = d_tm.getBooleanSort();
   for (size_t i = 0, n = assumptions.size(); i < n; ++i)
   {
@@ -141,26 +143,30 @@ Result Solver::checkSatAssuming(const std::vector<Term>& assumptions) const
         << " in assumptions";
   }
   ensureWellFormedTerms(assumptions);
-  return Result(d_slv->checkSat(Term::termVectorToNodes(assumptions)));
+  return Result(slv()->checkSat(Term::termVectorToNodes(assumptions)));
   TOVRA_API_TRY_CATCH_END;
 }
 
 std::vector<Term> Solver::getAssertions() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  return Term::nodeVectorToTerms(&d_tm, d_slv->getAssertions());
+  return Term::nodeVectorToTerms(&d_tm, slv()->getAssertions());
   TOVRA_API_TRY_CATCH_END;
+}
+
+internal::SolverEngine* Solver::slv() const
+{
+  d_levels->open([this] { d_slv->push(); });
+  return d_slv.get();
 }
 
 void Solver::push(uint32_t nscopes) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot push when not solving incrementally (use --incremental)";
-  for (uint32_t n = 0; n < nscopes; ++n)
-  {
-    d_slv->push();
-  }
+      << "cannot push when not solving incrementally "
+         "(enable the option incremental)";
+  d_levels->push(nscopes);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -168,13 +174,11 @@ void Solver::pop(uint32_t nscopes) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot pop when not solving incrementally (use --incremental)";
-  TOVRA_API_CHECK(nscopes <= d_slv->getNumUserLevels())
+      << "cannot pop when not solving incrementally "
+         "(enable the option incremental)";
+  TOVRA_API_CHECK(nscopes <= d_levels->size())
       << "cannot pop beyond first pushed context";
-  for (uint32_t n = 0; n < nscopes; ++n)
-  {
-    d_slv->pop();
-  }
+  d_levels->pop(nscopes, [this] { d_slv->pop(); });
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -182,29 +186,30 @@ void Solver::resetAssertions() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   d_slv->resetAssertions();
+  d_levels->clear();
   TOVRA_API_TRY_CATCH_END;
 }
 
 void Solver::setLogic(const std::string& logic) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(!d_slv->isLogicSet())
+  TOVRA_API_CHECK(!slv()->isLogicSet())
       << "invalid call to 'setLogic', logic is already set";
-  TOVRA_API_CHECK(!d_slv->isFullyInited())
+  TOVRA_API_CHECK(!slv()->isFullyInited())
       << "invalid call to 'setLogic', solver is already fully initialized";
   internal::LogicInfo info(logic);
-  d_slv->setLogic(info);
+  slv()->setLogic(info);
   TOVRA_API_TRY_CATCH_END;
 }
 
-bool Solver::isLogicSet() const { return d_slv->isLogicSet(); }
+bool Solver::isLogicSet() const { return slv()->isLogicSet(); }
 
 std::string Solver::getLogic() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->isLogicSet())
+  TOVRA_API_CHECK(slv()->isLogicSet())
       << "invalid call to 'getLogic', logic has not yet been set";
-  return d_slv->getUserLogicInfo().getLogicString();
+  return slv()->getUserLogicInfo().getLogicString();
   TOVRA_API_TRY_CATCH_END;
 }
 

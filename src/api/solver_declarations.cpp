@@ -37,7 +37,7 @@ namespace tovra {
 /** The logic checks of recursive definitions, on the user's logic. */
 #define TOVRA_API_SOLVER_CHECK_RECURSION_LOGIC                          \
   {                                                                     \
-    internal::LogicInfo logic = d_slv->getUserLogicInfo();              \
+    internal::LogicInfo logic = slv()->getUserLogicInfo();              \
     TOVRA_API_CHECK(logic.isQuantified())                               \
         << "recursive function definitions require a logic with "       \
            "quantifiers";                                               \
@@ -61,7 +61,7 @@ Term Solver::declareFun(const std::string& symbol,
         Sort::sortVectorToTypeNodes(sorts), type);
   }
   internal::Node fun = d_tm.mkConstHelper(type, symbol, fresh);
-  d_slv->declareConst(fun);
+  slv()->declareConst(fun);
   return Term(&d_tm, fun);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -73,7 +73,7 @@ Sort Solver::declareSort(const std::string& symbol,
   TOVRA_API_TRY_CATCH_BEGIN;
   internal::TypeNode type =
       d_tm.getNodeManager()->mkSortConstructor(symbol, arity, fresh);
-  d_slv->declareSort(type);
+  slv()->declareSort(type);
   return Sort(&d_tm, type);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -238,7 +238,7 @@ void Solver::defineFunsRec(const std::vector<Term>& funs,
   {
     formals.push_back(Term::termVectorToNodes(bvars));
   }
-  d_slv->defineFunctionsRec(Term::termVectorToNodes(funs),
+  slv()->defineFunctionsRec(Term::termVectorToNodes(funs),
                             formals,
                             Term::termVectorToNodes(terms),
                             global);

@@ -30,9 +30,9 @@ Term Solver::getInterpolantHelper(const Term& conj, Grammar* grammar) const
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
   }
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
-      << "cannot get interpolant unless interpolants are enabled (try "
-         "--produce-interpolants)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceInterpolants)
+      << "cannot get interpolant unless interpolants are enabled "
+         "(enable the option produce-interpolants)";
   if (grammar != nullptr)
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
@@ -57,12 +57,12 @@ Term Solver::getInterpolant(const Term& conj, Grammar& grammar) const
 Term Solver::getInterpolantNext() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceInterpolants)
-      << "cannot get interpolant unless interpolants are enabled (try "
-         "--produce-interpolants)";
-  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot get next interpolant when not solving incrementally (try "
-         "--incremental)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceInterpolants)
+      << "cannot get interpolant unless interpolants are enabled "
+         "(enable the option produce-interpolants)";
+  TOVRA_API_CHECK(slv()->getOptions().base.incremental)
+      << "cannot get next interpolant when not solving incrementally "
+         "(enable the option incremental)";
   internal::throwNotYetSupported("interpolation");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -74,9 +74,9 @@ Term Solver::getAbductHelper(const Term& conj, Grammar* grammar) const
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR(*grammar);
   }
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
-      << "cannot get abduct unless abducts are enabled (try "
-         "--produce-abducts)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceAbducts)
+      << "cannot get abduct unless abducts are enabled (enable the option "
+         "produce-abducts)";
   if (grammar != nullptr)
   {
     TOVRA_API_SOLVER_CHECK_GRAMMAR_RULES(*grammar);
@@ -101,12 +101,12 @@ Term Solver::getAbduct(const Term& conj, Grammar& grammar) const
 Term Solver::getAbductNext() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceAbducts)
-      << "cannot get next abduct unless abducts are enabled (try "
-         "--produce-abducts)";
-  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
-      << "cannot get next abduct when not solving incrementally (try "
-         "--incremental)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceAbducts)
+      << "cannot get next abduct unless abducts are enabled (enable the option "
+         "produce-abducts)";
+  TOVRA_API_CHECK(slv()->getOptions().base.incremental)
+      << "cannot get next abduct when not solving incrementally "
+         "(enable the option incremental)";
   internal::throwNotYetSupported("abduction");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -114,22 +114,22 @@ Term Solver::getAbductNext() const
 void Solver::blockModel(modes::BlockModelsMode mode) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
-      << "cannot get value unless model generation is enabled (try "
-         "--produce-models)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceModels)
+      << "cannot get value unless model generation is enabled "
+         "(enable the option produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->isSmtModeSat())
       << "can only block model after SAT or UNKNOWN response.";
-  d_slv->blockModel(mode);
+  slv()->blockModel(mode);
   TOVRA_API_TRY_CATCH_END;
 }
 
 void Solver::blockModelValues(const std::vector<Term>& terms) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
-      << "cannot get value unless model generation is enabled (try "
-         "--produce-models)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceModels)
+      << "cannot get value unless model generation is enabled "
+         "(enable the option produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->isSmtModeSat())
       << "can only block model values after SAT or UNKNOWN response.";
   TOVRA_API_ARG_SIZE_CHECK_EXPECTED(!terms.empty(), "terms")
       << "a non-empty set of terms";
@@ -138,14 +138,14 @@ void Solver::blockModelValues(const std::vector<Term>& terms) const
     TOVRA_API_SOLVER_CHECK_TERM_AT(terms[i], "terms", i);
   }
   ensureWellFormedTerms(terms);
-  d_slv->blockModelValues(Term::termVectorToNodes(terms));
+  slv()->blockModelValues(Term::termVectorToNodes(terms));
   TOVRA_API_TRY_CATCH_END;
 }
 
 std::string Solver::getInstantiations() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  internal::SmtMode mode = d_slv->getSmtMode();
+  internal::SmtMode mode = slv()->getSmtMode();
   TOVRA_API_RECOVERABLE_CHECK(mode == internal::SmtMode::UNSAT
                               || mode == internal::SmtMode::SAT
                               || mode == internal::SmtMode::UNKNOWN)

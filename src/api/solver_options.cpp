@@ -11,6 +11,7 @@
 #include "smt/solver_engine.h"
 #include "tovra/tovra_solver.h"
 #include "util/configuration.h"
+#include "util/lazy_level_stack.h"
 
 namespace tovra {
 
@@ -134,10 +135,10 @@ void Solver::setOption(const std::string& option,
         << "unrecognized option: " << option << ".";
   }
   TOVRA_API_CHECK(contains(s_optionsAfterInit, option)
-                  || !d_slv->isFullyInited())
+                  || !slv()->isFullyInited())
       << "invalid call to 'setOption' for option '" << option
       << "', solver is already fully initialized";
-  d_slv->setOption(option, value, true);
+  slv()->setOption(option, value, true);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -212,7 +213,7 @@ void Solver::setInfo(const std::string& keyword, const std::string& value) const
   {
     d_options->write_driver().filename = value;
   }
-  d_slv->setInfo(keyword, value);
+  slv()->setInfo(keyword, value);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -224,6 +225,11 @@ std::string Solver::getInfo(const std::string& flag) const
         << "unrecognized flag: " << flag << ".";
   }
   TOVRA_API_TRY_CATCH_BEGIN;
+  if (flag == "assertion-stack-levels")
+  {
+    // Levels nothing was added to are not open in the engine.
+    return std::to_string(d_levels->size());
+  }
   return d_slv->getInfo(flag);
   TOVRA_API_TRY_CATCH_END;
 }

@@ -16,13 +16,13 @@ void Solver::declareSepHeap(const Sort& locSort, const Sort& dataSort) const
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_SORT(locSort, "locSort");
   TOVRA_API_SOLVER_CHECK_SORT(dataSort, "dataSort");
-  TOVRA_API_CHECK(d_slv->isLogicSet())
+  TOVRA_API_CHECK(slv()->isLogicSet())
       << "cannot call 'declareSepHeap()' if logic is not set";
   TOVRA_API_CHECK(
-      d_slv->getLogicInfo().isTheoryEnabled(internal::theory::THEORY_SEP))
+      slv()->getLogicInfo().isTheoryEnabled(internal::theory::THEORY_SEP))
       << "cannot obtain separation logic expressions if not using the "
          "separation logic theory.";
-  d_slv->declareSepHeap(*locSort.d_type, *dataSort.d_type);
+  slv()->declareSepHeap(*locSort.d_type, *dataSort.d_type);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -51,9 +51,10 @@ Term Solver::declareOracleFun(
   TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
   TOVRA_API_ARG_CHECK_EXPECTED(!sort.isFunction(), sort, "sort")
       << "non-function sort as codomain sort";
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.oracles)
-      << "cannot call declareOracleFun unless oracles is enabled (use "
-         "--oracles)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.oracles)
+      << "cannot call declareOracleFun unless oracles is enabled (enable the "
+         "option "
+         "oracles)";
   internal::throwNotYetSupported("oracle functions");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -63,12 +64,12 @@ void Solver::addPlugin(Plugin& p)
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(d_tm.isSameAs(p.d_pExtToInt->getTermManager()))
       << "Given plugin is not associated with the term manager of this solver";
-  if (d_slv->isFullyInited())
+  if (slv()->isFullyInited())
   {
     throw internal::ModalException(
         "Cannot add plugin after the solver has been fully initialized.");
   }
-  d_slv->getEnv().addPlugin(p.d_pExtToInt);
+  slv()->getEnv().addPlugin(p.d_pExtToInt);
   TOVRA_API_TRY_CATCH_END;
 }
 

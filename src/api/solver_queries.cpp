@@ -26,17 +26,18 @@ bool hasSeparationLogic(internal::SolverEngine& slv)
 }  // namespace
 
 /** The option and mode checks of the model queries. */
-#define TOVRA_API_SOLVER_CHECK_MODEL(what)                             \
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->getOptions().smt.produceModels)   \
-      << "cannot " << what                                             \
-      << " unless model generation is enabled (try --produce-models)"; \
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())                   \
+#define TOVRA_API_SOLVER_CHECK_MODEL(what)                           \
+  TOVRA_API_RECOVERABLE_CHECK(slv()->getOptions().smt.produceModels) \
+      << "cannot " << what                                           \
+      << " unless model generation is enabled "                      \
+         "(enable the option produce-models)";                       \
+  TOVRA_API_RECOVERABLE_CHECK(slv()->isSmtModeSat())                 \
       << "cannot " << what << " unless after a SAT or UNKNOWN response."
 
 /** The checks of a value query's term beyond its ownership. */
 #define TOVRA_API_SOLVER_CHECK_VALUE_TERM(term)                   \
   TOVRA_API_RECOVERABLE_CHECK(                                    \
-      d_slv->getEnv().isFirstClassType((term).d_node->getType())) \
+      slv()->getEnv().isFirstClassType((term).d_node->getType())) \
       << "cannot get value of a term that is not first class.";   \
   TOVRA_API_RECOVERABLE_CHECK(                                    \
       !(term).getSort().isDatatype()                              \
@@ -46,10 +47,10 @@ bool hasSeparationLogic(internal::SolverEngine& slv)
 std::vector<Term> Solver::getUnsatAssumptions() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatAssumptions)
-      << "cannot get unsat assumptions unless explicitly enabled (try "
-         "--produce-unsat-assumptions)";
-  TOVRA_API_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceUnsatAssumptions)
+      << "cannot get unsat assumptions unless explicitly enabled "
+         "(enable the option produce-unsat-assumptions)";
+  TOVRA_API_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat assumptions unless in unsat mode.";
   internal::throwNotYetSupported("getting unsat assumptions");
   TOVRA_API_TRY_CATCH_END;
@@ -58,10 +59,10 @@ std::vector<Term> Solver::getUnsatAssumptions() const
 std::vector<Term> Solver::getUnsatCore() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get unsat core unless explicitly enabled (try "
-         "--produce-unsat-cores)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceUnsatCores)
+      << "cannot get unsat core unless explicitly enabled (enable the option "
+         "produce-unsat-cores)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat core unless in unsat mode.";
   internal::throwNotYetSupported("getting unsat cores");
   TOVRA_API_TRY_CATCH_END;
@@ -70,13 +71,13 @@ std::vector<Term> Solver::getUnsatCore() const
 std::vector<Term> Solver::getUnsatCoreLemmas() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get unsat core lemmas unless explicitly enabled (try "
-         "--produce-unsat-cores)";
-  TOVRA_API_CHECK(d_slv->getOptions().smt.unsatCoresMode
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceUnsatCores)
+      << "cannot get unsat core lemmas unless explicitly enabled "
+         "(enable the option produce-unsat-cores)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.unsatCoresMode
                   == internal::options::UnsatCoresMode::SatProof)
       << "cannot get unsat core lemmas unless SAT proofs are enabled";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
+  TOVRA_API_RECOVERABLE_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat core unless in unsat mode.";
   internal::throwNotYetSupported("getting unsat core lemmas");
   TOVRA_API_TRY_CATCH_END;
@@ -85,7 +86,7 @@ std::vector<Term> Solver::getUnsatCoreLemmas() const
 std::map<Term, Term> Solver::getDifficulty() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  internal::SmtMode mode = d_slv->getSmtMode();
+  internal::SmtMode mode = slv()->getSmtMode();
   TOVRA_API_RECOVERABLE_CHECK(mode == internal::SmtMode::UNSAT
                               || mode == internal::SmtMode::SAT
                               || mode == internal::SmtMode::UNKNOWN)
@@ -98,9 +99,9 @@ std::map<Term, Term> Solver::getDifficulty() const
 std::pair<Result, std::vector<Term>> Solver::getTimeoutCore() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get timeout core unless unsat cores are enabled (try "
-         "--produce-unsat-cores)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceUnsatCores)
+      << "cannot get timeout core unless unsat cores are enabled "
+         "(enable the option produce-unsat-cores)";
   return getTimeoutCoreHelper({});
   TOVRA_API_TRY_CATCH_END;
 }
@@ -111,9 +112,9 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreAssuming(
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(!assumptions.empty())
       << "cannot get timeout core assuming an empty set of assumptions";
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceUnsatCores)
-      << "cannot get timeout core unless unsat cores are enabled (try "
-         "--produce-unsat-cores)";
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceUnsatCores)
+      << "cannot get timeout core unless unsat cores are enabled "
+         "(enable the option produce-unsat-cores)";
   return getTimeoutCoreHelper(assumptions);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -127,9 +128,10 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreHelper(
 std::vector<Proof> Solver::getProof(modes::ProofComponent) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceProofs)
-      << "cannot get proof unless proofs are enabled (try --produce-proofs)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->getSmtMode() == internal::SmtMode::UNSAT)
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceProofs)
+      << "cannot get proof unless proofs are enabled "
+         "(enable the option produce-proofs)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get proof unless in unsat mode.";
   internal::throwNotYetSupported("getting proofs");
   TOVRA_API_TRY_CATCH_END;
@@ -147,10 +149,10 @@ std::string Solver::proofToString(Proof,
 std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceLearnedLiterals)
-      << "cannot get learned literals unless enabled (try "
-         "--produce-learned-literals)";
-  internal::SmtMode mode = d_slv->getSmtMode();
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceLearnedLiterals)
+      << "cannot get learned literals unless enabled (enable the option "
+         "produce-learned-literals)";
+  internal::SmtMode mode = slv()->getSmtMode();
   TOVRA_API_RECOVERABLE_CHECK(mode == internal::SmtMode::UNSAT
                               || mode == internal::SmtMode::SAT
                               || mode == internal::SmtMode::UNKNOWN)
@@ -200,7 +202,7 @@ Term Solver::getValueHelper(const Term& term) const
       !internal::expr::hasFreeOrShadowedVar(*term.d_node, wasShadow))
       << "cannot get value of term containing "
       << (wasShadow ? "shadowed" : "free") << " variables";
-  return Term(&d_tm, d_slv->getValue(*term.d_node, true));
+  return Term(&d_tm, slv()->getValue(*term.d_node, true));
 }
 
 std::vector<Term> Solver::getModelDomainElements(const Sort& s) const
@@ -212,7 +214,7 @@ std::vector<Term> Solver::getModelDomainElements(const Sort& s) const
       << "expected an uninterpreted sort as argument to "
          "getModelDomainElements.";
   return Term::nodeVectorToTerms(&d_tm,
-                                 d_slv->getModelDomainElements(*s.d_type));
+                                 slv()->getModelDomainElements(*s.d_type));
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -223,7 +225,7 @@ bool Solver::isModelCoreSymbol(const Term& v) const
   TOVRA_API_SOLVER_CHECK_TERM(v, "v");
   TOVRA_API_RECOVERABLE_CHECK(v.getKind() == Kind::CONSTANT)
       << "expected a free constant as argument to isModelCoreSymbol.";
-  return d_slv->isModelCoreSymbol(*v.d_node);
+  return slv()->isModelCoreSymbol(*v.d_node);
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -253,7 +255,7 @@ std::string Solver::getModel(const std::vector<Sort>& sorts,
     TOVRA_API_RECOVERABLE_CHECK(v.getKind() == Kind::CONSTANT)
         << "expected a free constant as argument to getModel.";
   }
-  return d_slv->getModel(Sort::sortVectorToTypeNodes(sorts),
+  return slv()->getModel(Sort::sortVectorToTypeNodes(sorts),
                          Term::termVectorToNodes(vars));
   TOVRA_API_TRY_CATCH_END;
 }
@@ -264,12 +266,12 @@ Term Solver::getValueSepHeap() const
   TOVRA_API_CHECK(hasSeparationLogic(*d_slv))
       << "cannot obtain separation logic expressions if not using the "
          "separation logic theory.";
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceModels)
       << "cannot get separation heap term unless model generation is enabled "
-         "(try --produce-models)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+         "(enable the option produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->isSmtModeSat())
       << "can only get separtion heap term after SAT or UNKNOWN response.";
-  return Term(&d_tm, d_slv->getSepHeapExpr());
+  return Term(&d_tm, slv()->getSepHeapExpr());
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -279,12 +281,12 @@ Term Solver::getValueSepNil() const
   TOVRA_API_CHECK(hasSeparationLogic(*d_slv))
       << "cannot obtain separation logic expressions if not using the "
          "separation logic theory.";
-  TOVRA_API_CHECK(d_slv->getOptions().smt.produceModels)
+  TOVRA_API_CHECK(slv()->getOptions().smt.produceModels)
       << "cannot get separation nil term unless model generation is enabled "
-         "(try --produce-models)";
-  TOVRA_API_RECOVERABLE_CHECK(d_slv->isSmtModeSat())
+         "(enable the option produce-models)";
+  TOVRA_API_RECOVERABLE_CHECK(slv()->isSmtModeSat())
       << "can only get separtion nil term after SAT or UNKNOWN response.";
-  return Term(&d_tm, d_slv->getSepNilExpr());
+  return Term(&d_tm, slv()->getSepNilExpr());
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -25,8 +25,9 @@ Term Solver::declareSygusVar(const std::string&, const Sort& sort) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot call declareSygusVar unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot call declareSygusVar unless sygus is enabled (enable the "
+         "option sygus)";
   internal::throwNotYetSupported("declaring synthesis variables");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -38,8 +39,9 @@ Term Solver::synthFun(const std::string& symbol,
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_SOLVER_CHECK_BOUND_VARS(boundVars, "boundVars");
   TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot call synthFun unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot call synthFun unless sygus is enabled (enable the option "
+         "sygus)";
   return synthFunHelper(symbol, boundVars, sort);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -53,8 +55,9 @@ Term Solver::synthFun(const std::string& symbol,
   TOVRA_API_SOLVER_CHECK_BOUND_VARS(boundVars, "boundVars");
   TOVRA_API_SOLVER_CHECK_SORT(sort, "sort");
   TOVRA_API_SOLVER_CHECK_GRAMMAR(grammar);
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot call synthFun unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot call synthFun unless sygus is enabled (enable the option "
+         "sygus)";
   return synthFunHelper(symbol, boundVars, sort, false, &grammar);
   TOVRA_API_TRY_CATCH_END;
 }
@@ -83,8 +86,9 @@ void Solver::addSygusConstraint(const Term& term) const
   TOVRA_API_SOLVER_CHECK_TERM(term, "term");
   TOVRA_API_ARG_CHECK_EXPECTED(term.getSort().isBoolean(), term, "term")
       << "boolean term";
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot addSygusConstraint unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot addSygusConstraint unless sygus is enabled (enable the option "
+         "sygus)";
   internal::throwNotYetSupported("synthesis constraints");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -102,8 +106,9 @@ void Solver::addSygusAssume(const Term& term) const
   TOVRA_API_SOLVER_CHECK_TERM(term, "term");
   TOVRA_API_ARG_CHECK_EXPECTED(term.getSort().isBoolean(), term, "term")
       << "boolean term";
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot addSygusAssume unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot addSygusAssume unless sygus is enabled (enable the option "
+         "sygus)";
   internal::throwNotYetSupported("synthesis assumptions");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -134,8 +139,9 @@ void Solver::addSygusInvConstraint(const Term& inv,
       << "expected inv and pre to have the same sort";
   TOVRA_API_CHECK(post.d_node->getType() == invType)
       << "expected inv and post to have the same sort";
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot addSygusInvConstraint unless sygus is enabled (use --sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot addSygusInvConstraint unless sygus is enabled (enable the "
+         "option sygus)";
   std::vector<internal::TypeNode> args = invType.getArgTypes();
   std::vector<internal::TypeNode> transArgs = args;
   transArgs.insert(transArgs.end(), args.begin(), args.end());
@@ -150,12 +156,13 @@ void Solver::addSygusInvConstraint(const Term& inv,
 SynthResult Solver::checkSynth() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
-      << "cannot check for a synthesis solution unless sygus is enabled (use "
-         "--sygus)";
-  TOVRA_API_CHECK(!d_slv->isQueryMade() || d_slv->getOptions().base.incremental)
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
+      << "cannot check for a synthesis solution unless sygus is enabled "
+         "(enable the option "
+         "sygus)";
+  TOVRA_API_CHECK(!slv()->isQueryMade() || slv()->getOptions().base.incremental)
       << "cannot make multiple check synthesis solution calls unless "
-         "incremental solving is enabled (try --incremental)";
+         "incremental solving is enabled (enable the option incremental)";
   internal::throwNotYetSupported("check-synth");
   TOVRA_API_TRY_CATCH_END;
 }
@@ -163,12 +170,12 @@ SynthResult Solver::checkSynth() const
 SynthResult Solver::checkSynthNext() const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
-  TOVRA_API_CHECK(d_slv->getOptions().quantifiers.sygus)
+  TOVRA_API_CHECK(slv()->getOptions().quantifiers.sygus)
       << "cannot check for a next synth solution unless sygus is enabled "
-         "(use --sygus)";
-  TOVRA_API_CHECK(d_slv->getOptions().base.incremental)
+         "(enable the option sygus)";
+  TOVRA_API_CHECK(slv()->getOptions().base.incremental)
       << "cannot check for a next synthesis solution when not solving "
-         "incrementally (use --incremental)";
+         "incrementally (enable the option incremental)";
   internal::throwNotYetSupported("check-synth-next");
   TOVRA_API_TRY_CATCH_END;
 }

@@ -22,24 +22,6 @@ namespace tovra {
 
 namespace ik = internal::kind;
 
-namespace {
-
-/** The fewest children of a public term of the kind. */
-uint32_t minArity(Kind k)
-{
-  internal::Kind ikind = publicToInternalKind(k);
-  return ik::metakind::getMinArityForKind(ikind) + (isApplyKind(ikind) ? 1 : 0);
-}
-
-/** The most children of a public term of the kind. */
-uint32_t maxArity(Kind k)
-{
-  internal::Kind ikind = publicToInternalKind(k);
-  return ik::metakind::getMaxArityForKind(ikind) + (isApplyKind(ikind) ? 1 : 0);
-}
-
-}  // namespace
-
 TermManager::TermManager()
     : d_nm(std::make_unique<internal::NodeManager>()),
       d_statsReg(

@@ -524,6 +524,7 @@ def gen_type_checker(kinds, data, typed):
     return HEADER + """#include "expr/type_checker.h"
 
 #include "expr/node_manager.h"
+#include "theory/theory_id.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 %(headers)s
@@ -552,8 +553,7 @@ TypeNode TypeChecker::computeType(NodeManager* nm,
 %(stored)s
       return storedType(n);
 %(nys)s
-      throwNotYetSupported(std::string("type checking of ")
-                           + kind::toString(n.getKind()));
+      theory::throwTheoryNotYetSupported(theory::kindToTheoryId(n.getKind()));
     default: Unhandled() << " " << n.getKind();
   }
 }

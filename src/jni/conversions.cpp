@@ -152,7 +152,16 @@ jstring newJavaString(JNIEnv* env, const std::u32string& text)
   units.reserve(text.size());
   for (char32_t c : text)
   {
-    appendUtf16(units, c);
+    // Every value of 16 bits is one unit, a lone surrogate too, so that
+    // distinct values stay distinct.
+    if (c <= 0xFFFF)
+    {
+      units += static_cast<char16_t>(c);
+    }
+    else
+    {
+      appendUtf16(units, c);
+    }
   }
   return newJavaStringUtf16(env, units);
 }

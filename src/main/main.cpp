@@ -1,141 +1,137 @@
 // The tovra program: runs an SMT-LIB 2.6 script against a solver and prints
-// the responses on standard output.
-#include <filesystem>
-#include <fstream>
+// the responses on the regular output channel.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
-#include <sstream>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "main/command_executor.h"
 #include "main/command_line.h"
+#include "main/option_probe.h"
+#include "options/language.h"
 #include "options/options.h"
 #include "options/options_public.h"
-#include "printer/smt2/smt2_symbols.h"
-#include "tovra/tovra_command.h"
+#include "tovra/tovra_exception.h"
 #include "tovra/tovra_parser.h"
 #include "tovra/tovra_solver.h"
-#include "util/exception.h"
+#include "tovra/tovra_term_manager.h"
 
 namespace {
 
 constexpr int kExitUsage = 1;
 constexpr int kExitInputError = 2;
 
-/** Writes an error response, as the commands write theirs. */
-void printError(const std::string& message)
+/** Why the file cannot be read as input, in the system's words. */
+std::optional<std::string> inputFileProblem(const std::string& name)
 {
-  std::cout << "(error " << tovra::internal::quoteString(message) << ")"
-            << std::endl;
+  int fd = ::open(name.c_str(), O_RDONLY);
+  if (fd < 0)
+  {
+    return std::strerror(errno);
+  }
+  struct stat st;
+  int err = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  ::close(fd);
+  if (err != 0)
+  {
+    return std::strerror(err);
+  }
+  return std::nullopt;
 }
 
-/** Runs every command of the parser's input; false after a parse error. */
-bool runScript(tovra::Solver& solver, tovra::parser::InputParser& parser)
+/**
+ * The language of the input: the option lang, or, when it is left to the
+ * program, SyGuS for a file named *.sy and SMT-LIB otherwise. Responses
+ * are printed in the same language unless the option output-lang says
+ * otherwise.
+ */
+tovra::modes::InputLanguage inputLanguage(const tovra::main::CommandLine& cl,
+                                          tovra::internal::Options& opts)
 {
-  while (true)
+  using tovra::internal::Language;
+  if (opts.base.lang == Language::LANG_AUTO)
   {
-    tovra::parser::Command cmd;
-    try
-    {
-      cmd = parser.nextCommand();
-    }
-    catch (const tovra::parser::ParserException& e)
-    {
-      std::stringstream ss;
-      e.toStream(ss);
-      printError(ss.str());
-      return false;
-    }
-    if (cmd.isNull())
-    {
-      return true;
-    }
-    try
-    {
-      cmd.invoke(&solver, parser.getSymbolManager(), std::cout);
-    }
-    catch (const std::exception& e)
-    {
-      // An answer that cannot be printed; the script goes on.
-      printError(e.what());
-    }
-    if (cmd.getCommandName() == "exit")
-    {
-      return true;
-    }
+    const std::string sygusSuffix = ".sy";
+    bool sygus = cl.file && cl.file->size() > sygusSuffix.size()
+                 && cl.file->compare(cl.file->size() - sygusSuffix.size(),
+                                     sygusSuffix.size(),
+                                     sygusSuffix)
+                        == 0;
+    tovra::internal::options::set(opts, "lang", sygus ? "sygus2" : "smt2.6");
   }
-}
-
-/** Sets an option of the command line; a refusal is a usage error. */
-void setOption(tovra::internal::Options& opts,
-               const std::string& name,
-               const std::string& value)
-{
-  try
-  {
-    tovra::internal::options::set(opts, name, value);
-  }
-  catch (const tovra::internal::Exception& e)
-  {
-    throw std::invalid_argument("--" + name + ": " + e.getMessage());
-  }
-}
-
-bool isReadableFile(const std::string& name)
-{
-  std::error_code ec;
-  if (std::filesystem::is_directory(name, ec))
-  {
-    return false;
-  }
-  return std::ifstream(name).good();
+  return opts.base.lang == Language::LANG_SYGUS_V2
+             ? tovra::modes::InputLanguage::SYGUS_2_1
+             : tovra::modes::InputLanguage::SMT_LIB_2_6;
 }
 
 int run(const std::vector<std::string>& args)
 {
+  using tovra::main::CommandLine;
   // Options of the command line go into the record the solver is built
   // with, so that (reset) keeps them.
   auto opts = std::make_unique<tovra::internal::Options>();
-  tovra::main::CommandLine cl;
+  CommandLine cl;
   try
   {
     cl = tovra::main::parseCommandLine(args, *opts);
-    for (const auto& [name, value] : cl.options)
+    if (cl.request == CommandLine::Request::RUN
+        && tovra::main::applyOptions(cl, *opts))
     {
-      setOption(*opts, name, value);
+      return 0;
     }
   }
-  catch (const std::invalid_argument& e)
+  catch (const tovra::main::UsageError& e)
   {
-    std::cerr << "tovra: " << e.what() << "\n" << tovra::main::usage();
+    std::cerr << "tovra: " << e.what() << std::endl;
     return kExitUsage;
   }
-  if (cl.help)
+  switch (cl.request)
   {
-    std::cout << tovra::main::usage() << "\nOptions:\n";
-    for (const std::string& name : tovra::internal::options::getNames())
+    case CommandLine::Request::HELP:
+      std::cout << tovra::main::usage() << "\nOptions:\n";
+      for (const std::string& name : tovra::internal::options::getNames())
+      {
+        std::cout << "  --" << name << "  "
+                  << tovra::internal::options::getHelp(name) << "\n";
+      }
+      return 0;
+    case CommandLine::Request::HELP_OPTIONS:
+      std::cout << tovra::main::optionList(*opts);
+      return 0;
+    case CommandLine::Request::VERSION:
+      std::cout << "tovra " << TOVRA_VERSION << std::endl;
+      return 0;
+    case CommandLine::Request::RUN: break;
+  }
+  if (cl.file)
+  {
+    if (std::optional<std::string> problem = inputFileProblem(*cl.file))
     {
-      std::cout << "  --" << name << "  "
-                << tovra::internal::options::getHelp(name) << "\n";
+      std::cerr << "tovra: cannot read '" << *cl.file << "': " << *problem
+                << std::endl;
+      return kExitInputError;
     }
-    return 0;
-  }
-  if (cl.version)
-  {
-    std::cout << "tovra " << TOVRA_VERSION << std::endl;
-    return 0;
-  }
-  if (cl.file && !isReadableFile(*cl.file))
-  {
-    std::cerr << "tovra: cannot read '" << *cl.file << "'" << std::endl;
-    return kExitInputError;
   }
   tovra::TermManager tm;
+  if (!cl.options.empty())
+  {
+    if (std::optional<std::string> refusal =
+            tovra::main::refusedOptions(tm, *opts))
+    {
+      std::cerr << "tovra: " << *refusal << std::endl;
+      return kExitUsage;
+    }
+  }
+  const tovra::modes::InputLanguage lang = inputLanguage(cl, *opts);
   tovra::Solver solver(tm, std::move(opts));
   tovra::parser::InputParser parser(&solver);
-  const tovra::modes::InputLanguage lang =
-      tovra::modes::InputLanguage::SMT_LIB_2_6;
   try
   {
     if (cl.file)
@@ -152,7 +148,10 @@ int run(const std::vector<std::string>& args)
     std::cerr << "tovra: " << e.what() << std::endl;
     return kExitInputError;
   }
-  return runScript(solver, parser) ? 0 : kExitInputError;
+  tovra::main::CommandExecutor executor(tm, solver, parser);
+  bool parsed = executor.runScript();
+  executor.printStatistics();
+  return parsed ? 0 : kExitInputError;
 }
 
 }  // namespace

@@ -10,31 +10,34 @@ namespace {
 
 /**
  * Converts with the standard conversion `convert`, which reads a prefix of
- * the text and tells how much it read.
+ * the text and tells how much it read. `kind` names the values the option
+ * takes, in words, for the messages.
  */
 template <typename T, typename Convert>
 T parseNumber(const std::string& flag,
               const std::string& optionarg,
-              const char* type,
+              const char* kind,
               Convert convert)
 {
+  const std::string head = "Argument '" + optionarg + "' for option " + flag;
   size_t pos = 0;
   T value;
   try
   {
     value = convert(optionarg, &pos);
   }
-  catch (const std::logic_error&)
+  catch (const std::out_of_range&)
   {
-    // Both no number at all and a number out of range.
-    throw OptionException("Argument '" + optionarg + "' for " + type
-                          + " option " + flag + " did not parse as " + type);
+    throw OptionException(head + " is out of range");
+  }
+  catch (const std::invalid_argument&)
+  {
+    throw OptionException(head + " is not " + kind);
   }
   if (pos < optionarg.size())
   {
-    throw OptionException("Argument '" + optionarg + "' for " + type
-                          + " option " + flag + " did parse only partially as "
-                          + type + ", leaving '" + optionarg.substr(pos) + "'");
+    throw OptionException(head + " is not " + kind + ": '"
+                          + optionarg.substr(pos) + "' follows the number");
   }
   return value;
 }
@@ -67,8 +70,8 @@ bool handleOption<bool>(const std::string& flag, const std::string& optionarg)
   {
     return false;
   }
-  throw OptionException("Argument '" + optionarg + "' for bool option " + flag
-                        + " is not a bool constant");
+  throw OptionException("Argument '" + optionarg + "' for option " + flag
+                        + " is not true or false");
 }
 
 template <>
@@ -76,7 +79,7 @@ double handleOption<double>(const std::string& flag,
                             const std::string& optionarg)
 {
   return parseNumber<double>(
-      flag, optionarg, "double", [](const std::string& s, size_t* pos) {
+      flag, optionarg, "a number", [](const std::string& s, size_t* pos) {
         return std::stod(s, pos);
       });
 }
@@ -86,7 +89,7 @@ int64_t handleOption<int64_t>(const std::string& flag,
                               const std::string& optionarg)
 {
   return parseNumber<int64_t>(
-      flag, optionarg, "int64_t", [](const std::string& s, size_t* pos) {
+      flag, optionarg, "an integer", [](const std::string& s, size_t* pos) {
         return std::stoll(s, pos, 10);
       });
 }
@@ -96,15 +99,18 @@ uint64_t handleOption<uint64_t>(const std::string& flag,
                                 const std::string& optionarg)
 {
   // The standard conversion would wrap a negative number around.
-  if (optionarg.find('-') != std::string::npos)
+  size_t start = optionarg.find_first_not_of(" \t\n\v\f\r");
+  if (start != std::string::npos && optionarg[start] == '-')
   {
-    throw OptionException("Argument '" + optionarg + "' for uint64_t option "
-                          + flag + " is negative");
+    throw OptionException("Argument '" + optionarg + "' for option " + flag
+                          + " is negative");
   }
-  return parseNumber<uint64_t>(
-      flag, optionarg, "uint64_t", [](const std::string& s, size_t* pos) {
-        return std::stoull(s, pos, 10);
-      });
+  return parseNumber<uint64_t>(flag,
+                               optionarg,
+                               "a non-negative integer",
+                               [](const std::string& s, size_t* pos) {
+                                 return std::stoull(s, pos, 10);
+                               });
 }
 
 template <>

@@ -1,5 +1,7 @@
 #include "options/managed_streams.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <type_traits>
@@ -15,6 +17,7 @@ namespace {
 template <typename FileStream>
 std::unique_ptr<FileStream> openFile(const std::string& filename)
 {
+  errno = 0;
   auto res = std::make_unique<FileStream>(filename);
   if (res->fail())
   {
@@ -38,7 +41,10 @@ std::unique_ptr<std::istream> openIStream(const std::string& filename)
 
 }  // namespace detail
 
-std::string tovra_errno_failreason() { return "unknown reason"; }
+std::string tovra_errno_failreason()
+{
+  return errno == 0 ? "unknown reason" : std::strerror(errno);
+}
 
 template <typename Stream>
 void ManagedStream<Stream>::open(const std::string& value)

@@ -11,6 +11,7 @@
 #include "options/option_exception.h"
 #include "options/options.h"
 #include "util/configuration.h"
+#include "util/exception.h"
 #include "util/output.h"
 
 namespace tovra::internal::options {
@@ -70,7 +71,8 @@ void OptionsHandler::checkMinimum(const std::string& flag,
                                   double value,
                                   double minimum) const
 {
-  if (value < minimum)
+  // Not a number is within no bounds.
+  if (!(value >= minimum))
   {
     throwBound(flag, value, "least", minimum);
   }
@@ -90,7 +92,7 @@ void OptionsHandler::checkMaximum(const std::string& flag,
                                   double value,
                                   double maximum) const
 {
-  if (value > maximum)
+  if (!(value <= maximum))
   {
     throwBound(flag, value, "most", maximum);
   }
@@ -148,8 +150,8 @@ Language OptionsHandler::stringToLanguage(const std::string& flag,
   }
   catch (const OptionException& e)
   {
-    throw OptionException("Error in " + flag + ": " + e.getMessage()
-                          + "\nTry --lang help");
+    throw OptionException("unknown language `" + optionarg + "' for "
+                          + flag + ". Try --" + flag + "=help.");
   }
 }
 
@@ -362,7 +364,7 @@ void OptionsHandler::checkBvSatSolver(const std::string& flag,
                                                               : "Kissat";
     throw OptionException(name
                           + " does not support lazy bit-blasting.\n"
-                            "Try --bv-sat-solver=minisat");
+                            "Set the option bv-sat-solver to minisat");
   }
   if (!d_options->bv.bvToBoolSetByUser)
   {
@@ -451,6 +453,14 @@ void OptionsHandler::strictParsing(const std::string& flag, bool value)
   else if (d_options->parser.parsingMode == ParsingMode::Strict)
   {
     d_options->write_parser().parsingMode = ParsingMode::Default;
+  }
+}
+
+void OptionsHandler::refuseProofs(const std::string& flag, bool value)
+{
+  if (value)
+  {
+    throwNotYetSupported("producing proofs");
   }
 }
 

@@ -74,6 +74,12 @@ class OptionsHandler
   void showCopyright(const std::string& flag, bool value);
   void showVersion(const std::string& flag, bool value);
   void strictParsing(const std::string& flag, bool value);
+  /**
+   * Proofs, and the unsat cores and assumptions that are built on them, do
+   * not exist yet: switching them on is refused at once, so that the
+   * solver keeps working without them.
+   */
+  void refuseProofs(const std::string& flag, bool value);
 
  private:
   /** Applies the verbosity to the warning and trace channels. */

@@ -1,5 +1,7 @@
 #include "parser/parser.h"
 
+#include <new>
+
 #include "parser/commands/cmd.h"
 #include "parser/smt2_parser.h"
 #include "tovra/tovra_parser_exception.h"
@@ -23,7 +25,8 @@ std::unique_ptr<Parser> Parser::mkParser(modes::InputLanguage lang,
   if (lang != modes::InputLanguage::SMT_LIB_2_6 &&
       lang != modes::InputLanguage::SYGUS_2_1)
   {
-    throw TOVRAApiException("unable to detect input file format, try --lang");
+    throw TOVRAApiException(
+        "unable to detect input file format, set the option lang");
   }
   std::string mode = solver->getOption("parsing-mode");
   ParsingMode pm = mode == "strict"    ? ParsingMode::STRICT
@@ -89,6 +92,12 @@ std::unique_ptr<Cmd> Parser::nextCommand()
     d_done = true;
     throw;
   }
+  catch (const std::bad_alloc&)
+  {
+    // Running out of memory says nothing about the input.
+    d_done = true;
+    throw;
+  }
   catch (const std::exception& e)
   {
     d_done = true;
@@ -110,6 +119,12 @@ Term Parser::nextTerm()
   }
   catch (const ParserException&)
   {
+    d_done = true;
+    throw;
+  }
+  catch (const std::bad_alloc&)
+  {
+    // Running out of memory says nothing about the input.
     d_done = true;
     throw;
   }

@@ -582,6 +582,8 @@ void ParserState::pushScope(bool isUserContext)
   d_symman->pushScope(isUserContext);
 }
 
+void ParserState::pushLetScope() { d_symman->pushLetScope(); }
+
 void ParserState::popScope()
 {
   d_symman->popScope();

@@ -138,6 +138,8 @@ class ParserState
 
   size_t scopeLevel() const { return d_symman->scopeLevel(); }
   void pushScope(bool isUserContext = false);
+  /** Opens the scope of the bindings of a let. */
+  void pushLetScope();
   void popScope();
   /** Opens the scope of get-value, with the model's values of declared sorts
    * named. */

@@ -12,9 +12,14 @@ namespace tovra::parser {
 class ScopeLevelGuard
 {
  public:
-  explicit ScopeLevelGuard(SymManager* sm)
-      : d_sm(sm), d_level(sm->scopeLevel()), d_active(true)
+  /**
+   * The user scopes that push commands counted are opened first, so that
+   * the level recorded is below whatever is opened after.
+   */
+  explicit ScopeLevelGuard(SymManager* sm) : d_sm(sm), d_level(0), d_active(true)
   {
+    d_sm->openUserScopes();
+    d_level = d_sm->scopeLevel();
   }
 
   ~ScopeLevelGuard()

@@ -224,15 +224,29 @@ std::unique_ptr<Cmd> Smt2CmdParser::parseCommand(Token tok)
     case Token::GET_VALUE_TOK:
     {
       d_state.checkThatLogicIsSet();
-      d_state.pushGetValueScope();
-      std::vector<Term> terms = d_tparser.parseTermList();
+      d_state.beginGetValue();
+      std::vector<Term> terms;
+      try
+      {
+        terms = d_tparser.parseTermList();
+      }
+      catch (...)
+      {
+        d_state.endGetValue();
+        throw;
+      }
+      std::string named = d_state.endGetValue();
       if (terms.empty())
       {
         d_lex.parseError("Expected non-empty list of terms for get-value");
       }
-      std::unique_ptr<Cmd> cmd = std::make_unique<GetValueCommand>(terms);
-      d_state.popScope();
-      return cmd;
+      if (!named.empty())
+      {
+        return std::make_unique<RefusedCommand>(
+            "get-value",
+            "a term of get-value cannot be named (name " + named + ")");
+      }
+      return std::make_unique<GetValueCommand>(terms);
     }
     case Token::GET_MODEL_DOMAIN_ELEMENTS_TOK:
       d_state.checkThatLogicIsSet();
@@ -592,21 +606,9 @@ std::unique_ptr<Cmd> Smt2CmdParser::parseSetOption()
   {
     d_lex.parseError("Can only enable use-portfolio via the command line");
   }
-  std::unique_ptr<Cmd> cmd = std::make_unique<SetOptionCommand>(key, value);
-  SymManager* sm = d_state.getSymbolManager();
-  if (key == "global-declarations")
-  {
-    sm->setGlobalDeclarations(value == "true");
-  }
-  else if (key == "fresh-declarations")
-  {
-    sm->setFreshDeclarations(value == "true");
-  }
-  else if (key == "term-sort-overload")
-  {
-    sm->setTermSortOverload(value == "true");
-  }
-  return cmd;
+  // The symbol manager follows the options that govern declarations when
+  // the command runs and the solver has accepted the value.
+  return std::make_unique<SetOptionCommand>(key, value);
 }
 
 std::unique_ptr<Cmd> Smt2CmdParser::parseSynthFun(bool isInv)

@@ -99,6 +99,14 @@ class Smt2State : public ParserState
       std::vector<Term>& bvs);
   std::unique_ptr<Cmd> invConstraint(const std::vector<std::string>& names);
   void notifyNamedExpression(Term& expr, std::string name);
+  /**
+   * Opens the scope in which the terms of a get-value command are read.
+   * Such terms may not be named: a name given in them is not bound, and
+   * endGetValue returns the first such name (empty when there was none)
+   * after closing the scope.
+   */
+  void beginGetValue();
+  std::string endGetValue();
   void setLastNamedTerm(Term e, std::string name);
   void clearLastNamedTerm();
   std::pair<Term, std::string> lastNamedTerm() const;
@@ -136,6 +144,11 @@ class Smt2State : public ParserState
   bool isStrict() const { return d_parsingMode == ParsingMode::STRICT; }
   /** The builtin operator step of applyParseOp. */
   Term applyBuiltinOp(Kind kind, const ParseOp& p, std::vector<Term>& args);
+  /**
+   * Refuses n arguments for the operator name of the kind when they are too
+   * few or too many for it, saying how many it takes.
+   */
+  void checkArity(Kind kind, const std::string& name, size_t n);
 
   bool d_sygusInput;
   bool d_useFreshBinders;
@@ -147,6 +160,10 @@ class Smt2State : public ParserState
   std::unordered_map<std::string, Kind> d_binderKinds;
   std::unordered_map<std::string, std::string> d_unavailableConstants;
   std::pair<Term, std::string> d_lastNamed;
+  /** Whether the terms of a get-value command are being read. */
+  bool d_inGetValue = false;
+  /** The first name given to such a term. */
+  std::string d_getValueName;
   std::vector<std::unique_ptr<Grammar>> d_ownedGrammars;
 };
 

@@ -212,6 +212,14 @@ std::unique_ptr<Cmd> Smt2State::invConstraint(
 void Smt2State::notifyNamedExpression(Term& expr, std::string name)
 {
   checkUserSymbol(name);
+  if (d_inGetValue)
+  {
+    if (d_getValueName.empty())
+    {
+      d_getValueName = name;
+    }
+    return;
+  }
   if (d_symman->setExpressionName(expr, name, false) ==
       NamingStatus::INSIDE_SCOPE)
   {
@@ -220,6 +228,20 @@ void Smt2State::notifyNamedExpression(Term& expr, std::string name)
   }
   defineVar(name, expr);
   setLastNamedTerm(expr, name);
+}
+
+void Smt2State::beginGetValue()
+{
+  pushGetValueScope();
+  d_inGetValue = true;
+  d_getValueName.clear();
+}
+
+std::string Smt2State::endGetValue()
+{
+  d_inGetValue = false;
+  popScope();
+  return std::move(d_getValueName);
 }
 
 void Smt2State::setLastNamedTerm(Term e, std::string name)

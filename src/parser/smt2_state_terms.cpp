@@ -5,6 +5,7 @@
 #include "api/api_kind_tables.h"
 #include "parser/smt2_state.h"
 #include "tovra/tovra_datatype.h"
+#include "tovra/tovra_exception.h"
 
 namespace tovra::parser {
 
@@ -382,7 +383,37 @@ Term Smt2State::applyBuiltinOp(Kind kind,
   {
     return d_tm->mkTerm(Kind::NEG, args);
   }
-  return d_tm->mkTerm(kind, args);
+  try
+  {
+    return d_tm->mkTerm(kind, args);
+  }
+  catch (const TOVRAApiException&)
+  {
+    checkArity(kind, p.d_name, args.size());
+    throw;
+  }
+}
+
+void Smt2State::checkArity(Kind kind, const std::string& name, size_t n)
+{
+  // A conjunction or disjunction of one term is that term.
+  size_t least = kind == Kind::AND || kind == Kind::OR ? 1 : minArity(kind);
+  size_t most = maxArity(kind);
+  const std::string op = "'" + (name.empty() ? std::to_string(kind) : name)
+                         + "' ";
+  auto arguments = [](size_t k) {
+    return std::to_string(k) + (k == 1 ? " argument" : " arguments");
+  };
+  if (n < least)
+  {
+    parseError(op + "needs at least " + arguments(least) + ", given "
+               + std::to_string(n));
+  }
+  if (n > most)
+  {
+    parseError(op + "takes at most " + arguments(most) + ", given "
+               + std::to_string(n));
+  }
 }
 
 Term Smt2State::mkIndexedOp(Kind k,
@@ -470,7 +501,7 @@ void Smt2State::parseOpApplyTypeAscription(ParseOp& p, Sort type)
     {
       std::stringstream ss;
       ss << "Could not resolve expression with name " << p.d_name
-         << " and type " << type << std::endl;
+         << " and type " << type;
       parseError(ss.str());
     }
   }

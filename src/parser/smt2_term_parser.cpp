@@ -38,6 +38,9 @@ Term Smt2TermParser::parseTerm()
   std::vector<ParseCtx> xstack;
   std::vector<std::pair<ParseOp, std::vector<Term>>> tstack;
   std::vector<LetBinders> letBinders;
+  // The names given in each open let body: a let binds abbreviations, not
+  // variables, so these names outlive its scope.
+  std::vector<LetBinders> letNames;
   Term ret;
   bool needsUpdateCtx = false;
   do
@@ -236,7 +239,8 @@ Term Smt2TermParser::parseTerm()
           {
             // Parallel bindings: every value was read before the scope.
             xstack.back() = ParseCtx::LET_BODY;
-            d_state.pushScope();
+            d_state.pushLetScope();
+            letNames.emplace_back();
             for (const std::pair<std::string, Term>& b : letBinders.back())
             {
               d_state.defineVar(b.first, b.second);
@@ -245,12 +249,24 @@ Term Smt2TermParser::parseTerm()
           break;
         }
         case ParseCtx::LET_BODY:
+        {
           d_lex.eatToken(Token::RPAREN_TOK);
           xstack.pop_back();
           tstack.pop_back();
           d_state.popScope();
           letBinders.pop_back();
+          LetBinders names = std::move(letNames.back());
+          letNames.pop_back();
+          for (const std::pair<std::string, Term>& n : names)
+          {
+            d_state.defineVar(n.first, n.second);
+            if (!letNames.empty())
+            {
+              letNames.back().push_back(n);
+            }
+          }
           break;
+        }
         case ParseCtx::MATCH_HEAD:
         {
           args.push_back(ret);
@@ -363,6 +379,10 @@ Term Smt2TermParser::parseTerm()
           {
             std::string name = parseSymbol(CHECK_UNDECLARED, SYM_VARIABLE);
             d_state.notifyNamedExpression(op.d_expr, name);
+            if (!letNames.empty())
+            {
+              letNames.back().emplace_back(name, op.d_expr);
+            }
             needsUpdateCtx = true;
           }
           else if (key == ":pattern" || key == ":pool" ||

@@ -6,6 +6,8 @@
 #include "context/cdo.h"
 #include "context/context.h"
 #include "tovra/tovra_datatype.h"
+#include "tovra/tovra_solver.h"
+#include "util/lazy_level_stack.h"
 
 namespace tovra::parser {
 
@@ -23,6 +25,7 @@ class SymManager::Implementation
         d_declaredTerms(&d_context),
         d_functionsToSynthesize(&d_context),
         d_hasPushedScope(&d_context, false),
+        d_inBinder(&d_context, false),
         d_lastSynthName(&d_context),
         d_userScopes(0)
   {
@@ -42,7 +45,7 @@ class SymManager::Implementation
                                  const std::string& name,
                                  bool isAssertion)
   {
-    if (d_hasPushedScope.get())
+    if (d_inBinder.get())
     {
       return NamingStatus::INSIDE_SCOPE;
     }
@@ -75,12 +78,20 @@ class SymManager::Implementation
     return true;
   }
 
-  void pushScope(bool isUserContext)
+  /**
+   * A binder scope binds variables, so terms in it cannot be named; a let
+   * scope only binds abbreviations of terms.
+   */
+  void pushScope(bool isUserContext, bool isBinder)
   {
     d_context.push();
     if (!isUserContext)
     {
       d_hasPushedScope = true;
+    }
+    if (isBinder)
+    {
+      d_inBinder = true;
     }
     d_symbolTable.pushScope();
   }
@@ -98,6 +109,7 @@ class SymManager::Implementation
   void resetAssertions(bool globalDeclarations)
   {
     d_userScopes = 0;
+    d_userScopeStack.clear();
     while (d_context.getLevel() > 1)
     {
       d_context.pop();
@@ -114,6 +126,7 @@ class SymManager::Implementation
   void reset()
   {
     d_userScopes = 0;
+    d_userScopeStack.clear();
     d_symbolTable.reset();
     while (d_context.getLevel() > 0)
     {
@@ -129,11 +142,16 @@ class SymManager::Implementation
   context::CDList<Sort> d_declaredSorts;
   context::CDList<Term> d_declaredTerms;
   context::CDList<Term> d_functionsToSynthesize;
+  /** Whether a scope other than that of a push is open. */
   context::CDO<bool> d_hasPushedScope;
+  /** Whether the scope of a quantifier, lambda or match case is open. */
+  context::CDO<bool> d_inBinder;
   context::CDO<std::string> d_lastSynthName;
   // The scopes of push commands not yet popped. The level of the symbol
   // table cannot tell them: the logic's symbols have a scope of their own.
   uint64_t d_userScopes;
+  // Their scopes, counted until something is declared in them.
+  internal::LazyLevelStack d_userScopeStack;
 };
 
 SymManager::SymManager(TermManager& tm)
@@ -164,6 +182,7 @@ size_t SymManager::scopeLevel() const
 
 bool SymManager::bind(const std::string& name, Term obj, bool doOverload)
 {
+  openUserScopes();
   return d_implementation->d_symbolTable.bind(name, obj, doOverload);
 }
 
@@ -177,6 +196,7 @@ bool SymManager::bindType(const std::string& name,
                           Sort t,
                           bool isUser)
 {
+  openUserScopes();
   SymbolTable& table = d_implementation->d_symbolTable;
   if (isUser && !d_termSortOverload)
   {
@@ -247,6 +267,7 @@ NamingStatus SymManager::setExpressionName(Term t,
                                            const std::string& name,
                                            bool isAssertion)
 {
+  openUserScopes();
   return d_implementation->setExpressionName(t, name, isAssertion);
 }
 
@@ -289,16 +310,19 @@ std::map<Term, std::string> SymManager::getExpressionNames(
 
 void SymManager::addModelDeclarationSort(Sort s)
 {
+  openUserScopes();
   d_implementation->d_declaredSorts.push_back(s);
 }
 
 void SymManager::addModelDeclarationTerm(Term t)
 {
+  openUserScopes();
   d_implementation->d_declaredTerms.push_back(t);
 }
 
 void SymManager::addFunctionToSynthesize(Term f)
 {
+  openUserScopes();
   d_implementation->d_functionsToSynthesize.push_back(f);
 }
 
@@ -322,6 +346,7 @@ std::vector<Term> SymManager::getFunctionsToSynthesize() const
 
 void SymManager::setLastSynthName(const std::string& name)
 {
+  openUserScopes();
   d_implementation->d_lastSynthName = name;
 }
 
@@ -336,7 +361,20 @@ void SymManager::pushScope(bool isUserContext)
   {
     return;
   }
-  d_implementation->pushScope(isUserContext);
+  openUserScopes();
+  d_implementation->pushScope(isUserContext, !isUserContext);
+}
+
+void SymManager::pushLetScope()
+{
+  openUserScopes();
+  d_implementation->pushScope(false, false);
+}
+
+void SymManager::openUserScopes()
+{
+  Implementation* impl = d_implementation.get();
+  impl->d_userScopeStack.open([impl] { impl->pushScope(true, false); });
 }
 
 void SymManager::popScope()
@@ -350,9 +388,9 @@ void SymManager::popScope()
 
 void SymManager::pushUserScopes(uint32_t n)
 {
-  for (uint32_t i = 0; i < n; ++i)
+  if (!d_globalDeclarations)
   {
-    pushScope(true);
+    d_implementation->d_userScopeStack.push(n);
   }
   d_implementation->d_userScopes += n;
 }
@@ -363,9 +401,10 @@ void SymManager::popUserScopes(uint32_t n)
   {
     return;
   }
-  for (uint32_t i = 0; i < n; ++i)
+  if (!d_globalDeclarations)
   {
-    popScope();
+    Implementation* impl = d_implementation.get();
+    impl->d_userScopeStack.pop(n, [impl] { impl->popScope(); });
   }
   d_implementation->d_userScopes -= n;
 }
@@ -398,6 +437,38 @@ void SymManager::setFreshDeclarations(bool flag)
 bool SymManager::getFreshDeclarations() const
 {
   return d_freshDeclarations;
+}
+
+namespace {
+
+const char* const s_followedOptions[] = {
+    "global-declarations", "fresh-declarations", "term-sort-overload"};
+
+}  // namespace
+
+void SymManager::followOption(const std::string& key, const std::string& value)
+{
+  const bool on = value == "true";
+  if (key == "global-declarations")
+  {
+    setGlobalDeclarations(on);
+  }
+  else if (key == "fresh-declarations")
+  {
+    setFreshDeclarations(on);
+  }
+  else if (key == "term-sort-overload")
+  {
+    setTermSortOverload(on);
+  }
+}
+
+void SymManager::followOptions(const Solver& solver)
+{
+  for (const char* key : s_followedOptions)
+  {
+    followOption(key, solver.getOption(key));
+  }
 }
 
 void SymManager::setTermSortOverload(bool flag)

@@ -69,9 +69,16 @@ class SymManager
   /** Opens a scope; a user scope (push) is skipped under global declarations.
    */
   void pushScope(bool isUserContext);
+  /** Opens the scope of the bindings of a let, in which terms may be named. */
+  void pushLetScope();
   void popScope();
-  /** Opens the scopes of a push command. */
+  /**
+   * Opens the scopes of a push command. They are counted, and opened, as
+   * one scope, only when something is declared or named in them.
+   */
   void pushUserScopes(uint32_t n);
+  /** Opens the user scopes counted so far (see pushUserScopes). */
+  void openUserScopes();
   /** Closes the scopes of a pop command; none when fewer are open. */
   void popUserScopes(uint32_t n);
   void reset();
@@ -83,6 +90,15 @@ class SymManager
   bool getFreshDeclarations() const;
   void setTermSortOverload(bool flag);
   bool getTermSortOverload() const;
+  /**
+   * Follows the value of a solver option that governs declarations
+   * (global-declarations, fresh-declarations, term-sort-overload); other
+   * options are none of its business. Called once the solver has accepted
+   * the value, so that the two never disagree.
+   */
+  void followOption(const std::string& key, const std::string& value);
+  /** Follows each of those options as the solver has it. */
+  void followOptions(const Solver& solver);
 
   /** Sets the logic; a forced logic is only replaced by another forced one. */
   void setLogic(const std::string& logic, bool isForced = false);

@@ -7,6 +7,7 @@
 #include "expr/type_node.h"
 #include "prop/sat_solver.h"
 #include "smt/env.h"
+#include "theory/interrupted.h"
 #include "theory/theory_id.h"
 #include "util/exception.h"
 #include "util/resource_manager.h"
@@ -359,6 +360,16 @@ void CnfStream::handleNestedNot(TNode node)
   }
 }
 
+void CnfStream::spendStep()
+{
+  ResourceManager* rm = resourceManager();
+  rm->spendResource(Resource::CnfStep);
+  if (d_stopOnBudget && rm->isCallOutOfBudget())
+  {
+    throw theory::Interrupted();
+  }
+}
+
 SatLiteral CnfStream::toCNF(TNode node, bool negated)
 {
   std::vector<TNode> stack{node};
@@ -405,6 +416,7 @@ SatLiteral CnfStream::toCNF(TNode node, bool negated)
       continue;
     }
     visited.emplace(cur, false);
+    spendStep();
     Kind k = cur.getKind();
     if (k == kind::NOT || k == kind::AND || k == kind::IMPLIES
         || k == kind::OR || k == kind::XOR || k == kind::ITE
@@ -436,7 +448,7 @@ void CnfStream::convertAndAssert(TNode node, bool negated)
   {
     auto [n, neg] = stack.back();
     stack.pop_back();
-    resourceManager()->spendResource(Resource::CnfStep);
+    spendStep();
     switch (n.getKind())
     {
       case kind::AND:

@@ -72,6 +72,12 @@ class CnfStream : protected EnvObj
   void convertAndAssert(TNode node, bool removable, bool negated);
   /** Gives n and its Boolean subformulas literals; n's literal. */
   SatLiteral toCNF(TNode node, bool negated = false);
+  /**
+   * While set, a conversion stops with theory::Interrupted once the budget
+   * of the running check is spent. Only the input formulas of a check may
+   * be cut short (they are sent again); lemmas never are.
+   */
+  void setStopOnBudget(bool stop) { d_stopOnBudget = stop; }
   /** Makes sure n has a literal, asserting nothing but its definition. */
   void ensureLiteral(TNode n);
   /** Makes sure the literal of n maps back to n. */
@@ -133,6 +139,9 @@ class CnfStream : protected EnvObj
   bool addClause(SatClause& clause, bool removable);
   void addNodeMapping(SatLiteral lit, TNode node);
 
+  /** Charges one step of conversion, and stops as setStopOnBudget says. */
+  void spendStep();
+
   SatSolver* d_satSolver;
   context::CDList<Node> d_booleanVariables;
   context::CDHashSet<Node> d_notifyFormulas;
@@ -142,6 +151,7 @@ class CnfStream : protected EnvObj
   Registrar* d_registrar;
   std::string d_name;
   bool d_removable;
+  bool d_stopOnBudget = false;
   uint64_t d_numAtoms;
 
   struct Statistics

@@ -73,6 +73,16 @@ void PropEngine::assertInputFormulas(
 {
   d_theoryProxy->notifyInputFormulas(assertions, skolemMap);
   uint64_t before = d_cnfStream->getNumAtoms();
+  // The input of a check whose budget is spent is set aside, not converted.
+  struct StopOnBudget
+  {
+    CnfStream& d_cnf;
+    explicit StopOnBudget(CnfStream& cnf) : d_cnf(cnf)
+    {
+      d_cnf.setStopOnBudget(true);
+    }
+    ~StopOnBudget() { d_cnf.setStopOnBudget(false); }
+  } stopOnBudget(*d_cnfStream);
   for (const Node& node : assertions)
   {
     assertInternal(theory::InferenceId::INPUT, node, false, false, true);

@@ -28,7 +28,8 @@ Assertions::Assertions(Env& env)
     : EnvObj(env),
       d_assertionList(userContext()),
       d_definitionList(userContext()),
-      d_globalDefinitionsIndex(userContext(), 0)
+      d_globalDefinitionsIndex(userContext(), 0),
+      d_recDefinedFuns(userContext())
 {
 }
 
@@ -60,6 +61,33 @@ void Assertions::addDefineFunDefinition(Node n, bool global)
     return;
   }
   addFormula(n, true, isSygusInput(options()));
+}
+
+void Assertions::addRecDefinedFunctions(const std::vector<Node>& funcs,
+                                        bool global)
+{
+  std::unordered_set<Node> seen;
+  for (const Node& f : funcs)
+  {
+    if (!seen.insert(f).second || d_recDefinedFuns.contains(f)
+        || d_globalRecDefinedFuns.count(f) > 0)
+    {
+      std::stringstream ss;
+      ss << "Cannot define function " << f << " more than once.";
+      throw RecoverableModalException(ss.str());
+    }
+  }
+  for (const Node& f : funcs)
+  {
+    if (global)
+    {
+      d_globalRecDefinedFuns.insert(f);
+    }
+    else
+    {
+      d_recDefinedFuns.insert(f);
+    }
+  }
 }
 
 void Assertions::setAssumptions(const std::vector<Node>& assumptions)

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "context/cdhashset.h"
 #include "context/cdlist.h"
 #include "context/cdo.h"
 #include "expr/node.h"
@@ -31,6 +32,13 @@ class Assertions : protected EnvObj
    * assertion list with the next refresh, at every later level.
    */
   void addDefineFunDefinition(Node n, bool global);
+  /**
+   * Records that funcs are being defined recursively, at the current user
+   * level or, when global, for good. Throws RecoverableModalException,
+   * recording nothing, when a definition of one of them is in force or
+   * funcs names one twice.
+   */
+  void addRecDefinedFunctions(const std::vector<Node>& funcs, bool global);
   /** Each assumption is type checked, then added as a formula. */
   void setAssumptions(const std::vector<Node>& assumptions);
   /** Throws TypeCheckingExceptionPrivate unless n is Boolean. */
@@ -63,6 +71,8 @@ class Assertions : protected EnvObj
   std::vector<Node> d_globalDefinitions;
   context::CDO<size_t> d_globalDefinitionsIndex;
   std::vector<Node> d_assumptions;
+  context::CDHashSet<Node> d_recDefinedFuns;
+  std::unordered_set<Node> d_globalRecDefinedFuns;
 };
 
 }  // namespace tovra::internal::smt

@@ -109,16 +109,16 @@ void IllegalChecker::checkAssertions(const context::CDList<Node>& assertionList)
        << " in this configuration.";
     if (k == kind::STORE_ALL)
     {
-      ss << " Try --arrays-exp.";
+      ss << " Enable the option arrays-exp.";
     }
     else
     {
       switch (kindToTheoryId(k))
       {
-        case THEORY_FP: ss << " Try --fp."; break;
-        case THEORY_FF: ss << " Try --ff."; break;
-        case THEORY_SEP: ss << " Try --sep."; break;
-        case THEORY_BAGS: ss << " Try --bags."; break;
+        case THEORY_FP: ss << " Enable the option fp."; break;
+        case THEORY_FF: ss << " Enable the option ff."; break;
+        case THEORY_SEP: ss << " Enable the option sep."; break;
+        case THEORY_BAGS: ss << " Enable the option bags."; break;
         default: break;
       }
     }

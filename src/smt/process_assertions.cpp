@@ -11,6 +11,7 @@
 #include "preprocessing/preprocessing_pass_registry.h"
 #include "smt/env.h"
 #include "smt/solver_engine_statistics.h"
+#include "theory/interrupted.h"
 #include "theory/logic_info.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
@@ -261,6 +262,11 @@ bool ProcessAssertions::applyPass(const std::string& pass,
   if (ap.isInConflict())
   {
     return false;
+  }
+  // A check whose budget is spent stops between passes.
+  if (resourceManager()->isCallOutOfBudget())
+  {
+    throw theory::Interrupted();
   }
   return d_passes.at(pass)->apply(&ap)
          == preprocessing::PreprocessingPassResult::NO_CONFLICT;

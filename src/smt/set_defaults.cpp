@@ -88,7 +88,8 @@ void SetDefaults::setDefaultsPre(Options& opts)
     {
       if (opts.arith.nlCov && opts.arith.nlCovSetByUser)
       {
-        throw FatalOptionException("Cannot use --nl-cov due to safe options.");
+        throw FatalOptionException("Cannot use the option nl-cov in safe "
+                                   "mode.");
       }
       setOption(opts.write_arith().nlCov, false, "nl-cov", "false", safe);
       setOption(opts.write_uf().symmetryBreaker,
@@ -206,7 +207,8 @@ void SetDefaults::setDefaultsPre(Options& opts)
   if (opts.driver.dumpProofs && opts.proof.proofLog
       && opts.proof.proofLogSetByUser)
   {
-    throw FatalOptionException("Cannot use --proof-log due to dump proofs.");
+    throw FatalOptionException("Cannot use the option proof-log with "
+                               "dump-proofs.");
   }
 
   // Proofs.

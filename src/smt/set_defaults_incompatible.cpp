@@ -166,7 +166,7 @@ bool SetDefaults::incompatibleWithIncremental(const LogicInfo& logic,
   if (opts.bv.bitblast == BitblastMode::Eager && !logic.isPure(THEORY_BV))
   {
     reason << "eager bit-blasting in non-QF_BV logic";
-    suggest << "Try --bitblast=" << BitblastMode::Lazy << ".";
+    suggest << "Set the option bitblast to " << BitblastMode::Lazy << ".";
     return true;
   }
   if (refuseOrSwitchOff(opts.write_quantifiers().sygusInference,

@@ -47,7 +47,7 @@ void SetDefaults::finalizeLogic(LogicInfo& logic, Options& opts) const
         throw FatalOptionException(
             "Eager bit-blasting currently does not support model generation "
             "for the combination of bit-vectors with arrays or uinterpreted "
-            "functions. Try --bitblast=lazy.");
+            "functions. Set the option bitblast to lazy.");
       }
       setOption(opts.write_bv().bitblast,
                 BitblastMode::Lazy,
@@ -87,7 +87,8 @@ void SetDefaults::finalizeLogic(LogicInfo& logic, Options& opts) const
     if (opts.bv.boolToBv != BoolToBVMode::Off)
     {
       throw FatalOptionException(
-          "solving bitvectors as integers is incompatible with --bool-to-bv.");
+          "solving bitvectors as integers is incompatible with the option "
+          "bool-to-bv.");
     }
     if (logic.isTheoryEnabled(THEORY_BV))
     {

@@ -5,6 +5,7 @@
 #include "smt/context_manager.h"
 #include "smt/preprocessor.h"
 #include "smt/smt_solver.h"
+#include "theory/interrupted.h"
 #include "util/exception.h"
 #include "util/resource_manager.h"
 
@@ -94,6 +95,15 @@ Result SmtDriver::checkSatPasses()
     try
     {
       result = checkSatNext(d_ap);
+    }
+    catch (const theory::Interrupted&)
+    {
+      // The budget ran out while preprocessing or converting to clauses:
+      // the next check starts from these assertions again.
+      unsendLastAssertions();
+      return Result(Result::UNKNOWN,
+                    rm->outOfResources() ? UnknownExplanation::RESOURCEOUT
+                                         : UnknownExplanation::TIMEOUT);
     }
     catch (...)
     {

@@ -137,6 +137,7 @@ void SolverEngine::defineFunctionsRec(
     debugCheckFormals(formals[i], funcs[i]);
     debugCheckFunctionBody(formulas[i], formals[i], funcs[i]);
   }
+  d_smtSolver->getAssertions().addRecDefinedFunctions(funcs, global);
   NodeManager* nm = d_env->getNodeManager();
   for (size_t i = 0, size = funcs.size(); i < size; ++i)
   {

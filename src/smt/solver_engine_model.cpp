@@ -60,7 +60,7 @@ theory::TheoryModel* SolverEngine::getAvailableModel(const char* c) const
   if (!opts.theory.assignFunctionValues)
   {
     std::stringstream ss;
-    ss << "Cannot " << c << " when --assign-function-values is false.";
+    ss << "Cannot " << c << " when the option assign-function-values is false.";
     throw RecoverableModalException(ss.str());
   }
   if (!isSmtModeSat())

@@ -28,7 +28,7 @@ void SolverEngineState::notifyCheckSat()
   {
     throw ModalException(
         "Cannot make multiple queries unless incremental solving is enabled "
-        "(try --incremental)");
+        "(enable the option incremental)");
   }
   d_smtMode = SmtMode::ASSERTING;
 }
@@ -83,7 +83,8 @@ void SolverEngineState::notifyUserPush()
   if (!options().base.incremental)
   {
     throw ModalException(
-        "Cannot push when not solving incrementally (use --incremental)");
+        "Cannot push when not solving incrementally (enable the option "
+        "incremental)");
   }
   d_smtMode = SmtMode::ASSERTING;
 }
@@ -93,7 +94,8 @@ void SolverEngineState::notifyUserPop()
   if (!options().base.incremental)
   {
     throw ModalException(
-        "Cannot pop when not solving incrementally (use --incremental)");
+        "Cannot pop when not solving incrementally (enable the option "
+        "incremental)");
   }
   d_smtMode = SmtMode::ASSERTING;
 }

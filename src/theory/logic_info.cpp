@@ -445,14 +445,10 @@ void LogicInfo::setLogicString(std::string logicString)
   }
   if (*p != '\0')
   {
-    std::string msg = "LogicInfo::setLogicString(): ";
-    if (p == name.c_str())
+    std::string msg = "unknown logic " + name;
+    if (p != name.c_str())
     {
-      msg += "cannot parse logic string: " + name;
-    }
-    else
-    {
-      msg += std::string("junk (\"") + p + "\") at end of logic string: " + name;
+      msg += std::string(" (cannot read ") + p + " at its end)";
     }
     throw Exception(msg);
   }
@@ -731,7 +727,8 @@ bool LogicInfo::operator==(const LogicInfo& other) const
   }
   if (d_sharingTheories != other.d_sharingTheories)
   {
-    throw IllegalArgumentException("d_sharingTheories == other.d_sharingTheories",
+    throw IllegalArgumentException("d_sharingTheories == "
+                                   "other.d_sharingTheories",
                                    "*this",
                                    op,
                                    "LogicInfo internal inconsistency");
@@ -761,7 +758,8 @@ bool LogicInfo::operator<=(const LogicInfo& other) const
   }
   if (d_sharingTheories > other.d_sharingTheories)
   {
-    throw IllegalArgumentException("d_sharingTheories <= other.d_sharingTheories",
+    throw IllegalArgumentException("d_sharingTheories <= "
+                                   "other.d_sharingTheories",
                                    "*this",
                                    op,
                                    "LogicInfo internal inconsistency");
@@ -788,7 +786,8 @@ bool LogicInfo::operator>=(const LogicInfo& other) const
   }
   if (d_sharingTheories < other.d_sharingTheories)
   {
-    throw IllegalArgumentException("d_sharingTheories >= other.d_sharingTheories",
+    throw IllegalArgumentException("d_sharingTheories >= "
+                                   "other.d_sharingTheories",
                                    "*this",
                                    op,
                                    "LogicInfo internal inconsistency");

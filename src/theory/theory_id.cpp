@@ -41,6 +41,24 @@ const char* const s_statsPrefixes[] = {
     "theory::strings::",
     "theory::quantifiers::",
 };
+
+/** The names of the theories in messages to the user. */
+const char* const s_userNames[] = {
+    "builtin symbols",
+    "Booleans",
+    "uninterpreted functions",
+    "arithmetic",
+    "bit-vectors",
+    "finite fields",
+    "floating-point arithmetic",
+    "arrays",
+    "datatypes",
+    "separation logic",
+    "sets",
+    "bags",
+    "strings",
+    "quantifiers",
+};
 }  // namespace
 
 const char* toString(TheoryId id)
@@ -56,6 +74,13 @@ std::ostream& operator<<(std::ostream& out, TheoryId id)
 std::string getStatsPrefix(TheoryId id)
 {
   return id < THEORY_SAT_SOLVER ? s_statsPrefixes[id] : "unknown::";
+}
+
+void throwTheoryNotYetSupported(TheoryId id)
+{
+  const char* name = id < THEORY_SAT_SOLVER ? s_userNames[id] : toString(id);
+  throw TheoryNotYetSupportedException(std::string("the theory of ") + name
+                                       + " is not yet supported");
 }
 
 TheoryId typeConstantToTheoryId(TypeConstant tc)

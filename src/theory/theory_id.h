@@ -49,6 +49,15 @@ std::ostream& operator<<(std::ostream& out, TheoryId id);
 std::string getStatsPrefix(TheoryId id);
 
 /**
+ * Refuses a term of a theory that this build does not decide yet, with
+ * TheoryNotYetSupportedException "the theory of strings is not yet
+ * supported". Every refusal of a missing theory comes from here: the type
+ * checker's for the kinds of theories without type rules, and the
+ * placeholder theory's for the terms that reach it.
+ */
+[[noreturn]] void throwTheoryNotYetSupported(TheoryId id);
+
+/**
  * The theory that owns terms of kind k. Throws IllegalArgumentException
  * for NULL_KIND and values that are no kind.
  */

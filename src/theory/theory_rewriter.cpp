@@ -122,10 +122,10 @@ RewriteResponse NoOpTheoryRewriter::preRewrite(TNode)
         "theory.";
   switch (d_tid)
   {
-    case THEORY_FF: ss << " Try --ff."; break;
-    case THEORY_FP: ss << " Try --fp."; break;
-    case THEORY_SEP: ss << " Try --sep."; break;
-    case THEORY_BAGS: ss << " Try --bags."; break;
+    case THEORY_FF: ss << " Enable the option ff."; break;
+    case THEORY_FP: ss << " Enable the option fp."; break;
+    case THEORY_SEP: ss << " Enable the option sep."; break;
+    case THEORY_BAGS: ss << " Enable the option bags."; break;
     default: break;
   }
   throw SafeLogicException(ss.str());

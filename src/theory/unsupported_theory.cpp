@@ -1,29 +1,9 @@
 #include "theory/unsupported_theory.h"
 
-#include <sstream>
-
 #include "smt/env.h"
 #include "util/exception.h"
 
 namespace tovra::internal::theory {
-
-namespace {
-
-/** "the theory THEORY_ARITH (for a term of kind VARIABLE and type Int)". */
-[[noreturn]] void refuseKind(TheoryId id, Kind k, TypeNode type)
-{
-  std::stringstream ss;
-  ss << "the theory " << toString(id) << " (for a term of kind "
-     << kind::toString(k);
-  if (!type.isNull())
-  {
-    ss << " and type " << type;
-  }
-  ss << ")";
-  throwNotYetSupported(ss.str());
-}
-
-}  // namespace
 
 UnsupportedTheoryRewriter::UnsupportedTheoryRewriter(NodeManager* nm,
                                                      TheoryId id)
@@ -37,8 +17,7 @@ RewriteResponse UnsupportedTheoryRewriter::preRewrite(TNode node)
   {
     return RewriteResponse(RewriteStatus::DONE, node);
   }
-  // The type is not computed: the kind may have no type rule yet.
-  refuseKind(d_id, node.getKind(), TypeNode::null());
+  throwTheoryNotYetSupported(d_id);
 }
 
 RewriteResponse UnsupportedTheoryRewriter::postRewrite(TNode node)
@@ -47,7 +26,7 @@ RewriteResponse UnsupportedTheoryRewriter::postRewrite(TNode node)
   {
     return RewriteResponse(RewriteStatus::DONE, node);
   }
-  refuseKind(d_id, node.getKind(), TypeNode::null());
+  throwTheoryNotYetSupported(d_id);
 }
 
 bool UnsupportedTheoryRewriter::isVariableList(TNode node)
@@ -74,25 +53,34 @@ std::string UnsupportedTheory::identify() const
   return std::string(toString(getId())) + " (not yet supported)";
 }
 
-void UnsupportedTheory::preRegisterTerm(TNode t) { refuseTerm(t); }
+void UnsupportedTheory::preRegisterTerm(TNode t)
+{
+  throwTheoryNotYetSupported(getId());
+}
 
 // Every term of this theory is refused when it is registered, so with no
 // facts and no terms, checks, propagation, combination and models have
 // nothing to do: a logic that merely names the theory (ALL) still works.
 void UnsupportedTheory::propagate(Effort level) {}
 
-TrustNode UnsupportedTheory::explain(TNode literal) { refuseTerm(literal); }
+TrustNode UnsupportedTheory::explain(TNode literal)
+{
+  throwTheoryNotYetSupported(getId());
+}
 
 EqualityStatus UnsupportedTheory::getEqualityStatus(TNode a, TNode b)
 {
-  refuseTerm(a);
+  throwTheoryNotYetSupported(getId());
 }
 
-Node UnsupportedTheory::getCandidateModelValue(TNode t) { refuseTerm(t); }
+Node UnsupportedTheory::getCandidateModelValue(TNode t)
+{
+  throwTheoryNotYetSupported(getId());
+}
 
 std::pair<bool, Node> UnsupportedTheory::entailmentCheck(TNode lit)
 {
-  refuseTerm(lit);
+  throwTheoryNotYetSupported(getId());
 }
 
 bool UnsupportedTheory::collectModelInfo(TheoryModel* m,
@@ -100,7 +88,7 @@ bool UnsupportedTheory::collectModelInfo(TheoryModel* m,
 {
   if (!termSet.empty())
   {
-    refuseTerm(*termSet.begin());
+    throwTheoryNotYetSupported(getId());
   }
   return true;
 }
@@ -108,43 +96,33 @@ bool UnsupportedTheory::collectModelInfo(TheoryModel* m,
 PreprocessAssertStatus UnsupportedTheory::ppAssert(
     TrustNode tin, TrustSubstitutionMap& outSubs)
 {
-  refuseTerm(tin.getNode());
+  throwTheoryNotYetSupported(getId());
 }
 
 TrustNode UnsupportedTheory::ppRewrite(TNode n, std::vector<SkolemLemma>& lems)
 {
-  refuseTerm(n);
+  throwTheoryNotYetSupported(getId());
 }
 
-TrustNode UnsupportedTheory::ppStaticRewrite(TNode n) { refuseTerm(n); }
+TrustNode UnsupportedTheory::ppStaticRewrite(TNode n)
+{
+  throwTheoryNotYetSupported(getId());
+}
 
 bool UnsupportedTheory::preCheck(Effort level)
 {
   if (!done())
   {
-    refuse("checking");
+    throwTheoryNotYetSupported(getId());
   }
   return true;
 }
 
-void UnsupportedTheory::notifySharedTerm(TNode t) { refuseTerm(t); }
+void UnsupportedTheory::notifySharedTerm(TNode t)
+{
+  throwTheoryNotYetSupported(getId());
+}
 
 void UnsupportedTheory::computeCareGraph() {}
-
-void UnsupportedTheory::refuseTerm(TNode t) const
-{
-  // A negated fact is refused for its atom.
-  TNode atom = t.getKind() == kind::NOT ? t[0] : t;
-  // Only a variable's type is certain to be known: computing another
-  // term's type may itself be unsupported.
-  bool isVar = kind::metaKindOf(atom.getKind()) == kind::metakind::VARIABLE;
-  refuseKind(
-      getId(), atom.getKind(), isVar ? atom.getType() : TypeNode::null());
-}
-
-void UnsupportedTheory::refuse(const std::string& operation) const
-{
-  throwNotYetSupported(operation + " in the theory " + toString(getId()));
-}
 
 }  // namespace tovra::internal::theory

@@ -1,9 +1,9 @@
 // The theories this build does not decide yet. Each still exists as a
 // theory object of the engine, so that set-up, presolve, static learning
 // and the other calls made to every theory work; but every term, fact and
-// check that reaches one, and its rewriter, is refused with a
-// LogicException saying that the theory is not yet supported. Nothing is
-// ever answered on its behalf.
+// check that reaches one, and its rewriter, is refused with the theory's
+// refusal (throwTheoryNotYetSupported). Nothing is ever answered on its
+// behalf.
 #ifndef TOVRA__THEORY__UNSUPPORTED_THEORY_H
 #define TOVRA__THEORY__UNSUPPORTED_THEORY_H
 
@@ -65,11 +65,6 @@ class UnsupportedTheory : public Theory
   void computeCareGraph() override;
 
  private:
-  /** Throws the refusal, naming the kind and type of t. */
-  [[noreturn]] void refuseTerm(TNode t) const;
-  /** Throws the refusal for an operation that involves no single term. */
-  [[noreturn]] void refuse(const std::string& operation) const;
-
   UnsupportedTheoryRewriter d_rewriter;
   /** Read by the model builder, which asks every theory of the logic. */
   TheoryState d_state;

@@ -54,6 +54,18 @@ class LogicException : public Exception
   LogicException(const std::string& msg) : Exception(msg) {}
 };
 
+/**
+ * A term of a theory that this build does not decide yet; the public API
+ * reports it as unsupported.
+ */
+class TheoryNotYetSupportedException : public LogicException
+{
+ public:
+  TheoryNotYetSupportedException(const std::string& msg) : LogicException(msg)
+  {
+  }
+};
+
 /** A feature that is off by default and needs an option. */
 class SafeLogicException : public LogicException
 {

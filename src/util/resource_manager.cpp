@@ -332,6 +332,7 @@ void ResourceManager::beginCall()
   refresh();
   d_perCallTimer.set(d_options.base.tlimitPer);
   d_thisCallResourceUsed = 0;
+  d_inCall = true;
 }
 
 void ResourceManager::refresh()
@@ -339,6 +340,7 @@ void ResourceManager::refresh()
   d_cumulativeTimeUsed += d_perCallTimer.elapsed();
   d_perCallTimer.set(0);
   d_thisCallResourceUsed = 0;
+  d_inCall = false;
 }
 
 void ResourceManager::registerListener(Listener* listener)

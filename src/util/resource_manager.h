@@ -137,6 +137,14 @@ class ResourceManager
   void beginCall();
   /** Ends a call: adds its time to the time usage and stops its budget. */
   void refresh();
+  /**
+   * Whether a call is running and its budget, or the cumulative one, is
+   * spent: the work done for the call stops at its next safe point.
+   */
+  bool isCallOutOfBudget() const
+  {
+    return d_inCall && (outOfResources() || outOfTime());
+  }
 
   /** Listeners are told in order of registration; they are not owned. */
   void registerListener(Listener* listener);
@@ -172,6 +180,8 @@ class ResourceManager
   /** How many weight entries of the options have been looked at. */
   size_t d_weightsRead;
   bool d_enabled = true;
+  /** Between beginCall and refresh. */
+  bool d_inCall = false;
   /** Last, so that it goes first and keeps the final count. */
   std::unique_ptr<Statistics> d_statistics;
 };

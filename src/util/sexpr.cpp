@@ -1,7 +1,11 @@
 #include "util/sexpr.h"
 
+#include <cmath>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
+#include <variant>
 
 #include "util/integer.h"
 #include "util/rational.h"
@@ -60,7 +64,38 @@ void toSExpr(std::ostream& out, const std::string& s)
 
 void toSExpr(std::ostream& out, const std::unique_ptr<StatisticBaseValue>& sbv)
 {
-  out << *sbv;
+  StatViewerData data = sbv->getViewer();
+  if (const auto* histogram =
+          std::get_if<std::map<std::string, uint64_t>>(&data))
+  {
+    out << "(";
+    for (auto it = histogram->begin(); it != histogram->end(); ++it)
+    {
+      out << (it == histogram->begin() ? "(" : " (");
+      toSExpr(out, it->first);
+      out << " " << it->second << ")";
+    }
+    out << ")";
+    return;
+  }
+  const double* d = std::get_if<double>(&data);
+  if (d != nullptr && std::isfinite(*d))
+  {
+    // A decimal; not-a-number and the infinities are quoted below.
+    std::stringstream ss;
+    ss << *d;
+    if (ss.str().find('e') != std::string::npos)
+    {
+      ss.str("");
+      ss << std::fixed << *d;
+    }
+    out << ss.str();
+    return;
+  }
+  // Integers stay bare; texts (a timer's "12ms") are quoted.
+  std::stringstream ss;
+  detail::print(ss, data);
+  toSExpr(out, ss.str());
 }
 
 std::string toSExpr(const std::string& s)

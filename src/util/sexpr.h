@@ -21,7 +21,10 @@ namespace tovra::internal {
  */
 void toSExpr(std::ostream& out, const std::string& s);
 
-/** The value's printed form. */
+/**
+ * The value as an S-expression: a histogram as a list of (name count)
+ * pairs, anything else by the rule above.
+ */
 void toSExpr(std::ostream& out, const std::unique_ptr<StatisticBaseValue>& sbv);
 
 /** A list of (name value) pairs, e.g. of a whole statistics registry. */

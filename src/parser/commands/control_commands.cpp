@@ -21,6 +21,18 @@ void EmptyCommand::toStream(std::ostream& out) const
   Printer::getPrinter(out)->toStreamCmdEmpty(out, d_name);
 }
 
+void RefusedCommand::invoke(Solver* solver, SymManager* sm)
+{
+  setStatus(new CommandFailure(d_refusal));
+}
+
+std::string RefusedCommand::getCommandName() const { return d_name; }
+
+void RefusedCommand::toStream(std::ostream& out) const
+{
+  Printer::getPrinter(out)->toStreamCmdEmpty(out, d_name);
+}
+
 void EchoCommand::invoke(Solver* solver, SymManager* sm) { setSuccess(); }
 
 void EchoCommand::printResult(Solver* solver, std::ostream& out) const
@@ -115,6 +127,8 @@ void ResetCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] {
     sm->reset();
     resetSolver(solver);
+    // The options set since the start are gone from the solver.
+    sm->followOptions(*solver);
   });
 }
 

@@ -28,6 +28,27 @@ class EmptyCommand : public Cmd
   std::string d_name;
 };
 
+/**
+ * A command that was read whole but cannot be run as written: running it
+ * reports the refusal as its error, and the input goes on.
+ */
+class RefusedCommand : public Cmd
+{
+ public:
+  RefusedCommand(const std::string& name, const std::string& refusal)
+      : d_name(name), d_refusal(refusal)
+  {
+  }
+  void invoke(Solver* solver, SymManager* sm) override;
+  std::string getCommandName() const override;
+  void toStream(std::ostream& out) const override;
+
+ private:
+  /** The name of the command that was refused. */
+  std::string d_name;
+  std::string d_refusal;
+};
+
 class EchoCommand : public Cmd
 {
  public:

@@ -66,9 +66,13 @@ void GetInfoCommand::toStream(std::ostream& out) const
 
 void SetOptionCommand::invoke(Solver* solver, SymManager* sm)
 {
-  runGuarded([&] { solver->setOption(d_flag, d_value); },
-             true,
-             Unsupported::AS_UNSUPPORTED);
+  runGuarded(
+      [&] {
+        solver->setOption(d_flag, d_value);
+        sm->followOption(d_flag, d_value);
+      },
+      true,
+      Unsupported::AS_UNSUPPORTED);
 }
 
 std::string SetOptionCommand::getCommandName() const { return "set-option"; }

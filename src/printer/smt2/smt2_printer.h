@@ -258,7 +258,10 @@ class Smt2Printer : public Printer
   Variant d_variant;
 };
 
-/** Writes "(error <message as a string literal>)", a newline, and flushes. */
+/**
+ * Writes "(error <message as a string literal>)", a newline, and flushes;
+ * the message is put on one line.
+ */
 void errorToStream(std::ostream& out, const std::string& message);
 
 }  // namespace tovra::internal::printer::smt2

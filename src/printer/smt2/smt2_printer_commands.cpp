@@ -47,11 +47,52 @@ void toStreamSeparated(std::ostream& out,
   }
 }
 
+/**
+ * The message on one line: each line break and the blanks around it become
+ * one blank, and trailing ones go.
+ */
+std::string oneLine(const std::string& message)
+{
+  std::string res;
+  bool pendingBreak = false;
+  for (char c : message)
+  {
+    if (c == '\n' || c == '\r')
+    {
+      pendingBreak = true;
+      continue;
+    }
+    if (pendingBreak)
+    {
+      while (!res.empty() && res.back() == ' ')
+      {
+        res.pop_back();
+      }
+      if (c == ' ' || c == '\t')
+      {
+        continue;
+      }
+      if (!res.empty())
+      {
+        res += ' ';
+      }
+      pendingBreak = false;
+    }
+    res += c;
+  }
+  while (pendingBreak && !res.empty() && res.back() == ' ')
+  {
+    res.pop_back();
+  }
+  return res;
+}
+
 }  // namespace
 
+/** An error response is one line, whatever the message holds. */
 void errorToStream(std::ostream& out, const std::string& message)
 {
-  out << "(error " << quoteString(message) << ")" << std::endl;
+  out << "(error " << quoteString(oneLine(message)) << ")" << std::endl;
 }
 
 void Smt2Printer::toStreamSortedVarList(std::ostream& out,

@@ -91,7 +91,8 @@ void TheoryArith::preRegisterTerm(TNode n)
     if (!options().arith.arithExp)
     {
       ss << "Support for arithmetic extensions (required for " << k
-         << ") not available in this configuration, try --arith-exp.";
+         << ") not available in this configuration, enable the option "
+            "arith-exp.";
       throw SafeLogicException(ss.str());
     }
     if (!d_nonlinear)

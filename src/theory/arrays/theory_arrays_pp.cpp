@@ -94,8 +94,8 @@ TrustNode TheoryArrays::ppRewrite(TNode term, std::vector<SkolemLemma>&)
       && !options().arrays.arraysExp)
   {
     throw LogicException(std::string("Term of kind `") + kind::toString(k)
-                         + "` not supported in default mode, try "
-                           "`--arrays-exp`.");
+                         + "` not supported in default mode, enable the "
+                           "option arrays-exp.");
   }
   Node expanded = d_arraysRewriter.expandDefinition(term);
   if (!expanded.isNull())

@@ -162,7 +162,12 @@ uint64_t freeDepth(TNode n)
  */
 bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
 {
-  std::map<std::pair<TNode, std::vector<uint32_t>>, uint32_t> seen;
+  // Keyed by the term and the innermost codatatype application on the path,
+  // which fixes the whole context a sub-term refers to: that application was
+  // built for its own context, which holds every outer application the
+  // sub-term reaches. Closed sub-terms need no context.
+  constexpr uint32_t noContext = UINT32_MAX;
+  std::map<std::pair<TNode, uint32_t>, uint32_t> seen;
   // The codatatype applications on the path, with their types.
   std::vector<std::pair<uint32_t, TypeNode>> path;
   struct Frame
@@ -194,16 +199,11 @@ bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
     // A sub-term means the same wherever the applications that its
     // back-references reach out to are the same: one node for each.
     uint64_t fd = freeDepth(t);
-    std::vector<uint32_t> context;
     if (fd > path.size())
     {
       return false;
     }
-    for (size_t i = path.size() - fd; i < path.size(); ++i)
-    {
-      context.push_back(path[i].first);
-    }
-    auto key = std::make_pair(t, std::move(context));
+    auto key = std::make_pair(t, fd == 0 ? noContext : path.back().first);
     auto it = seen.find(key);
     if (it != seen.end())
     {
@@ -224,7 +224,7 @@ bool buildGraph(TNode n, ConstructorGraph& g, uint32_t& root)
       }
       stack.push_back(Frame{t, v, 0});
     }
-    seen.emplace(std::move(key), v);
+    seen.emplace(key, v);
     return true;
   };
   if (!visit(n, root))

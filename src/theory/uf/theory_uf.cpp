@@ -80,7 +80,7 @@ void TheoryUF::finishInit()
   {
     throw SafeLogicException(
         "Logic with cardinality constraints not available in this "
-        "configuration, try --uf-card-exp.");
+        "configuration, enable the option uf-card-exp.");
   }
   if (usesCardinalityExtension(options()))
   {
@@ -94,8 +94,8 @@ void TheoryUF::finishInit()
     if (!options().uf.ufHoExp)
     {
       throw SafeLogicException(
-          "Higher-order logic not available in this configuration, try "
-          "--uf-ho-exp.");
+          "Higher-order logic not available in this configuration, enable "
+          "the option uf-ho-exp.");
     }
     d_equalityEngine->addFunctionKind(kind::HO_APPLY);
     d_hoExt =

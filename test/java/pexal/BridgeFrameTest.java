@@ -2,6 +2,7 @@ package pexal;
 
 import static org.junit.jupiter.api.Assertions.*;
 
+import java.lang.ref.WeakReference;
 import org.junit.jupiter.api.AfterEach;
 import org.junit.jupiter.api.BeforeEach;
 import org.junit.jupiter.api.Test;
@@ -79,10 +80,51 @@ class BridgeFrameTest
   @Test
   void nullArgumentsAreRefused()
   {
-    assertThrows(TOVRAApiException.class, () -> d_tm.mkConst(d_tm.getBooleanSort(), null));
-    assertThrows(TOVRAApiException.class, () -> d_tm.mkTuple(null));
-    assertThrows(TOVRAApiException.class, () -> d_tm.mkTuple(new Term[] {null}));
-    assertThrows(TOVRAApiException.class, () -> d_tm.mkInteger((String) null));
+    // One rule for every null argument: objects, enumerations, arrays,
+    // elements and strings alike.
+    Term p = d_tm.mkConst(d_tm.getBooleanSort(), "p");
+    Solver s = new Solver(d_tm);
+    Runnable[] calls = {
+        () -> d_tm.mkConst(d_tm.getBooleanSort(), null),
+        () -> d_tm.mkTuple(null),
+        () -> d_tm.mkTuple(new Term[] {null}),
+        () -> d_tm.mkInteger((String) null),
+        () -> d_tm.mkTerm(Kind.NOT, (Term) null),
+        () -> d_tm.mkTerm(Kind.AND, p, null),
+        () -> d_tm.mkTerm((Kind) null, p),
+        () -> d_tm.mkConst(null, "q"),
+        () -> s.assertFormula(null),
+        () -> s.checkSatAssuming((Term) null),
+        () -> new Solver(null),
+        () -> new InputParser(null),
+        () -> new InputParser(s, null),
+    };
+    for (Runnable call : calls)
+    {
+      assertThrows(TOVRAApiException.class, call::run);
+    }
+  }
+
+  @Test
+  void closedWrappersLeaveTheTermManager()
+  {
+    // A closed wrapper is not kept until its term manager is closed.
+    WeakReference<Term> closed = new WeakReference<>(closedTerm());
+    Term open = d_tm.mkTrue();
+    for (int i = 0; i < 50 && closed.get() != null; i++)
+    {
+      System.gc();
+    }
+    assertNull(closed.get());
+    d_tm.close();
+    assertEquals(0, open.getPointer());
+  }
+
+  private Term closedTerm()
+  {
+    Term t = d_tm.mkFalse();
+    t.close();
+    return t;
   }
 
   @Test
@@ -121,7 +163,7 @@ class BridgeFrameTest
     TOVRAApiException e = assertThrows(TOVRAApiException.class,
         () -> s.declareOracleFun("f", new Sort[] {i}, i, args -> args[0]));
     assertTrue(e.getMessage().startsWith(
-                   "cannot call declareOracleFun unless oracles is enabled (use --"),
+                   "cannot call declareOracleFun unless oracles is enabled "),
         e.getMessage());
     s.close();
   }

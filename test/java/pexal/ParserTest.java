@@ -57,6 +57,35 @@ class ParserTest
   }
 
   @Test
+  void closedOwnersAreRefusedNotDereferenced()
+  {
+    // A parser over a closed solver or symbol manager refuses every call.
+    Solver solver = new Solver(d_tm);
+    SymbolManager sm = new SymbolManager(d_tm);
+    InputParser parser = new InputParser(solver, sm);
+    parser.setStringInput(InputLanguage.SMT_LIB_2_6, "(set-logic QF_UF)", "a");
+    solver.close();
+    TOVRAApiException e = assertThrows(TOVRAApiException.class, () -> parser.nextCommand());
+    assertEquals("the solver of the input parser is closed", e.getMessage());
+    SymbolManager sm2 = new SymbolManager(d_tm);
+    InputParser parser2 = new InputParser(d_solver, sm2);
+    sm2.close();
+    e = assertThrows(TOVRAApiException.class, () -> parser2.nextCommand());
+    assertEquals("the symbol manager of the input parser is closed", e.getMessage());
+    // The symbol manager a parser made goes with the parser.
+    InputParser own = new InputParser(d_solver);
+    SymbolManager ownSm = own.getSymbolManager();
+    own.close();
+    e = assertThrows(TOVRAApiException.class, () -> own.getSymbolManager());
+    assertEquals("the input parser is closed", e.getMessage());
+    assertThrows(TOVRAApiException.class, () -> ownSm.getDeclaredTerms());
+    assertThrows(TOVRAApiException.class, () -> own.nextCommand());
+    parser.close();
+    parser2.close();
+    sm.close();
+  }
+
+  @Test
   void scriptAnswersSat()
   {
     d_parser.setStringInput(InputLanguage.SMT_LIB_2_6,

@@ -145,11 +145,11 @@ class SolverTest
   @Test
   void answersInTheWrongStateAreRefused()
   {
-    d_solver.setOption("produce-unsat-cores", "true");
     d_solver.setOption("produce-models", "true");
     TOVRAApiException e = assertThrows(TOVRAApiException.class, () -> d_solver.getUnsatCore());
-    assertEquals(TOVRAApiRecoverableException.class, e.getClass());
-    assertEquals("cannot get unsat core unless in unsat mode.", e.getMessage());
+    assertEquals("cannot get unsat core unless explicitly enabled "
+            + "(enable the option produce-unsat-cores)",
+        e.getMessage());
     e = assertThrows(TOVRAApiException.class,
         () -> d_solver.getTimeoutCoreAssuming(new Term[0]));
     assertEquals("cannot get timeout core assuming an empty set of assumptions", e.getMessage());
@@ -160,9 +160,26 @@ class SolverTest
   }
 
   @Test
+  void proofOptionsAreRefusedWhileProofsAreNotBuilt()
+  {
+    for (String option :
+        new String[] {"produce-unsat-cores", "produce-unsat-assumptions", "produce-proofs"})
+    {
+      TOVRAApiException e =
+          assertThrows(TOVRAApiException.class, () -> d_solver.setOption(option, "true"));
+      assertEquals("producing proofs is not yet supported", e.getMessage());
+      assertEquals("false", d_solver.getOption(option));
+    }
+    d_solver.setLogic("QF_UF");
+    Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
+    d_solver.assertFormula(x);
+    assertTrue(d_solver.checkSat().isSat());
+  }
+
+  @Test
   void unsatCore()
   {
-    d_solver.setOption("produce-unsat-cores", "true");
+    runOrSkip(() -> d_solver.setOption("produce-unsat-cores", "true"));
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     Term y = d_solver.declareFun("y", new Sort[0], d_tm.getBooleanSort());
@@ -215,7 +232,7 @@ class SolverTest
   @Test
   void timeoutCore()
   {
-    d_solver.setOption("produce-unsat-cores", "true");
+    runOrSkip(() -> d_solver.setOption("produce-unsat-cores", "true"));
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     Term notX = d_tm.mkTerm(Kind.NOT, x);

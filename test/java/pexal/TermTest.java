@@ -110,6 +110,13 @@ class TermTest
     Term s = d_tm.mkString("a\\u{10000}b\\u{2ffff}\\u{ffff}", true);
     assertEquals("a\uD800\uDC00b\uD87F\uDFFF\uFFFF", s.getStringValue());
     assertEquals("", d_tm.mkString("").getStringValue());
+    // Code points up to 0xFFFF are single units, surrogates included, so
+    // that distinct values come back distinct.
+    Term low = d_tm.mkString("\\u{d800}", true);
+    Term high = d_tm.mkString("\\u{dfff}x", true);
+    assertEquals("\uD800", low.getStringValue());
+    assertEquals("\uDFFFx", high.getStringValue());
+    assertNotEquals(low.getStringValue(), d_tm.mkString("\\u{dbff}", true).getStringValue());
   }
 
   @Test

@@ -1,6 +1,6 @@
 ; Constant arrays and equal-range predicates need --arrays-exp.
-; EXPECT: (error "Cannot handle assertion with term of kind STORE_ALL in this configuration. Try --arrays-exp.")
-; EXPECT: (error "Term of kind `EQ_RANGE` not supported in default mode, try `--arrays-exp`.")
+; EXPECT: (error "Cannot handle assertion with term of kind STORE_ALL in this configuration. Enable the option arrays-exp.")
+; EXPECT: (error "Term of kind `EQ_RANGE` not supported in default mode, enable the option arrays-exp.")
 (set-logic QF_AUFLIA)
 (declare-sort I 0)
 (declare-const a (Array I Bool))

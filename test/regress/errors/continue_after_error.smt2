@@ -1,6 +1,6 @@
 ; EXPECT: (error "cannot pop beyond first pushed context")
-; EXPECT: (error "cannot get value unless model generation is enabled (try --produce-models)")
-; EXPECT: (error "cannot get unsat core unless explicitly enabled (try --produce-unsat-cores)")
+; EXPECT: (error "cannot get value unless model generation is enabled (enable the option produce-models)")
+; EXPECT: (error "cannot get unsat core unless explicitly enabled (enable the option produce-unsat-cores)")
 ; EXPECT: unsat
 ; EXPECT: "still running"
 (set-logic QF_UF)

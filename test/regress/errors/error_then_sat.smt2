@@ -1,4 +1,4 @@
-; EXPECT: (error "cannot get value unless model generation is enabled (try --produce-models)")
+; EXPECT: (error "cannot get value unless model generation is enabled (enable the option produce-models)")
 ; EXPECT: sat
 (set-logic QF_UF)
 (declare-const a Bool)

@@ -1,8 +1,8 @@
 ; A check that fails while preprocessing must not lose the assertions it
 ; took: the next check sees them all again (and fails again here), never
 ; answering sat without (distinct x y).
-; EXPECT: (error "the theory THEORY_SETS (for a term of kind EQUAL) is not yet supported")
-; EXPECT: (error "the theory THEORY_SETS (for a term of kind EQUAL) is not yet supported")
+; EXPECT: (error "the theory of sets is not yet supported")
+; EXPECT: (error "the theory of sets is not yet supported")
 (set-logic QF_UFFS)
 (declare-sort U 0)
 (declare-const x U)

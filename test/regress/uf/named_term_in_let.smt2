@@ -1,4 +1,3 @@
-; DISABLED: a term named inside a let body is refused as if it were under a quantifier
 ; EXPECT: sat
 ; EXPECT: unsat
 (set-logic QF_UF)

@@ -215,6 +215,26 @@ TEST_F(SolverDeclarationsTest, DefineFunRec)
       "functions");
 }
 
+TEST_F(SolverDeclarationsTest, DefineFunRecOncePerUserLevel)
+{
+  Term x = d_tm.mkVar(d_int, "x");
+  Term f1 = d_tm.mkConst(d_tm.mkFunctionSort({d_int}, d_int), "f1");
+  Term f2 = d_tm.mkConst(d_tm.mkFunctionSort({d_int}, d_int), "f2");
+  // While a definition of f1 is in force a second one is refused, and the
+  // solver stays usable; after a pop f1 may be defined again.
+  d_solver.push();
+  d_solver.defineFunRec(f1, {x}, x);
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.defineFunRec(f1, {x}, d_tm.mkInteger(1)); },
+      "Cannot define function f1 more than once.");
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.defineFunsRec({f2, f2}, {{x}, {x}}, {x, x}); },
+      "Cannot define function f2 more than once.");
+  d_solver.pop();
+  EXPECT_EQ(d_solver.defineFunRec(f1, {x}, d_tm.mkInteger(1)), f1);
+  EXPECT_EQ(d_solver.defineFunRec(f2, {x}, x), f2);
+}
+
 }  // namespace
 
 }  // namespace tovra::test

@@ -23,47 +23,48 @@ TEST_F(SolverQueriesTest, OptionChecks)
     expectThrow<TOVRAApiRecoverableException>(f, m);
   };
   recoverable([&] { d_solver.getValue(p); },
-              "cannot get value unless model generation is enabled (try "
-              "--produce-models)");
+              "cannot get value unless model generation is enabled "
+              "(enable the option produce-models)");
   recoverable([&] { d_solver.getValue(std::vector<Term>{p}); },
-              "cannot get value unless model generation is enabled (try "
-              "--produce-models)");
+              "cannot get value unless model generation is enabled "
+              "(enable the option produce-models)");
   recoverable([&] { d_solver.getModelDomainElements(u); },
               "cannot get domain elements unless model generation is enabled "
-              "(try --produce-models)");
+              "(enable the option produce-models)");
   recoverable([&] { d_solver.isModelCoreSymbol(p); },
               "cannot check if model core symbol unless model generation is "
-              "enabled (try --produce-models)");
+              "enabled (enable the option produce-models)");
   recoverable([&] { d_solver.getModel({}, {}); },
-              "cannot get model unless model generation is enabled (try "
-              "--produce-models)");
+              "cannot get model unless model generation is enabled "
+              "(enable the option produce-models)");
   expectErrors({
       {"unsat assumptions",
        [&] { d_solver.getUnsatAssumptions(); },
-       "cannot get unsat assumptions unless explicitly enabled (try "
-       "--produce-unsat-assumptions)"},
+       "cannot get unsat assumptions unless explicitly enabled "
+       "(enable the option produce-unsat-assumptions)"},
       {"unsat core",
        [&] { d_solver.getUnsatCore(); },
-       "cannot get unsat core unless explicitly enabled (try "
-       "--produce-unsat-cores)"},
+       "cannot get unsat core unless explicitly enabled (enable the option "
+       "produce-unsat-cores)"},
       {"timeout core",
        [&] { d_solver.getTimeoutCore(); },
-       "cannot get timeout core unless unsat cores are enabled (try "
-       "--produce-unsat-cores)"},
+       "cannot get timeout core unless unsat cores are enabled "
+       "(enable the option produce-unsat-cores)"},
       {"timeout core assuming",
        [&] { d_solver.getTimeoutCoreAssuming({}); },
        "cannot get timeout core assuming an empty set of assumptions"},
       {"proof",
        [&] { d_solver.getProof(); },
-       "cannot get proof unless proofs are enabled (try --produce-proofs)"},
+       "cannot get proof unless proofs are enabled (enable the option "
+       "produce-proofs)"},
       {"learned literals",
        [&] { d_solver.getLearnedLiterals(); },
-       "cannot get learned literals unless enabled (try "
-       "--produce-learned-literals)"},
+       "cannot get learned literals unless enabled (enable the option "
+       "produce-learned-literals)"},
       {"block model",
        [&] { d_solver.blockModel(modes::BlockModelsMode::LITERALS); },
-       "cannot get value unless model generation is enabled (try "
-       "--produce-models)"},
+       "cannot get value unless model generation is enabled (enable the option "
+       "produce-models)"},
   });
   d_solver.setLogic("QF_SAT");
   expectThrow<TOVRAApiException>(
@@ -75,7 +76,18 @@ TEST_F(SolverQueriesTest, OptionChecks)
 TEST_F(SolverQueriesTest, StateChecks)
 {
   d_solver.setOption("produce-models", "true");
-  d_solver.setOption("produce-unsat-cores", "true");
+  // Unsat cores come with proofs, which are not built yet: the option is
+  // refused and the solver goes on without it.
+  for (const char* option : {"produce-unsat-cores",
+                             "produce-unsat-assumptions",
+                             "produce-proofs"})
+  {
+    expectThrow<TOVRAApiException>(
+        [&] { d_solver.setOption(option, "true"); },
+        "producing proofs is not yet supported");
+    EXPECT_EQ(d_solver.getOption(option), "false");
+  }
+  d_solver.setOption("produce-unsat-cores", "false");
   Term p = d_tm.mkConst(d_bool, "p");
   expectThrow<TOVRAApiRecoverableException>(
       [&] { d_solver.getValue(p); },
@@ -86,9 +98,6 @@ TEST_F(SolverQueriesTest, StateChecks)
   expectThrow<TOVRAApiRecoverableException>(
       [&] { d_solver.blockModel(modes::BlockModelsMode::VALUES); },
       "can only block model after SAT or UNKNOWN response.");
-  expectThrow<TOVRAApiRecoverableException>(
-      [&] { d_solver.getUnsatCore(); },
-      "cannot get unsat core unless in unsat mode.");
   expectThrow<TOVRAApiRecoverableException>(
       [&] { d_solver.getDifficulty(); },
       "cannot get difficulty unless after a UNSAT, SAT or UNKNOWN response.");

@@ -55,10 +55,12 @@ TEST_F(SolverSynthesisTest, OptionAndArgumentChecks)
   expectErrors({
       {"sygus variable",
        [&] { d_solver.declareSygusVar("v", d_bool); },
-       "cannot call declareSygusVar unless sygus is enabled (use --sygus)"},
+       "cannot call declareSygusVar unless sygus is enabled (enable the option "
+       "sygus)"},
       {"synth-fun",
        [&] { d_solver.synthFun("f", {x}, d_bool); },
-       "cannot call synthFun unless sygus is enabled (use --sygus)"},
+       "cannot call synthFun unless sygus is enabled (enable the option "
+       "sygus)"},
       {"null grammar",
        [&] { d_solver.synthFun("f", {x}, d_bool, empty); },
        "invalid null argument for 'grammar'"},
@@ -67,10 +69,12 @@ TEST_F(SolverSynthesisTest, OptionAndArgumentChecks)
        "invalid argument 'p' for 'term', expected boolean term"},
       {"constraint",
        [&] { d_solver.addSygusConstraint(b); },
-       "cannot addSygusConstraint unless sygus is enabled (use --sygus)"},
+       "cannot addSygusConstraint unless sygus is enabled (enable the option "
+       "sygus)"},
       {"assume",
        [&] { d_solver.addSygusAssume(b); },
-       "cannot addSygusAssume unless sygus is enabled (use --sygus)"},
+       "cannot addSygusAssume unless sygus is enabled (enable the option "
+       "sygus)"},
       {"inv not function",
        [&] { d_solver.addSygusInvConstraint(b, pre, inv, inv); },
        "invalid argument 'b' for 'inv', expected a function"},
@@ -79,22 +83,24 @@ TEST_F(SolverSynthesisTest, OptionAndArgumentChecks)
        "expected inv and pre to have the same sort"},
       {"inv option",
        [&] { d_solver.addSygusInvConstraint(inv, pre, inv, pre); },
-       "cannot addSygusInvConstraint unless sygus is enabled (use --sygus)"},
+       "cannot addSygusInvConstraint unless sygus is enabled (enable the "
+       "option sygus)"},
       {"check-synth",
        [&] { d_solver.checkSynth(); },
-       "cannot check for a synthesis solution unless sygus is enabled (use "
-       "--sygus)"},
+       "cannot check for a synthesis solution unless sygus is enabled (enable "
+       "the option "
+       "sygus)"},
       {"solutions",
        [&] { d_solver.getSynthSolutions({}); },
        "invalid size of argument 'terms', expected non-empty vector"},
       {"interpolant",
        [&] { d_solver.getInterpolant(b); },
-       "cannot get interpolant unless interpolants are enabled (try "
-       "--produce-interpolants)"},
+       "cannot get interpolant unless interpolants are enabled "
+       "(enable the option produce-interpolants)"},
       {"abduct next",
        [&] { d_solver.getAbductNext(); },
-       "cannot get next abduct unless abducts are enabled (try "
-       "--produce-abducts)"},
+       "cannot get next abduct unless abducts are enabled (enable the option "
+       "produce-abducts)"},
   });
   d_solver.setOption("sygus", "true");
   expectThrow<TOVRAApiException>(

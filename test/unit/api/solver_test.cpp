@@ -2,6 +2,7 @@
 // argument checks, the assertion stack and the logic.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -145,14 +146,16 @@ TEST_F(SolverTest, NonIncremental)
   d_solver.setLogic("QF_SAT");
   const std::string multiple =
       "cannot make multiple queries unless incremental solving is enabled "
-      "(try --incremental)";
+      "(enable the option incremental)";
   expectErrors({
       {"push",
        [&] { d_solver.push(); },
-       "cannot push when not solving incrementally (use --incremental)"},
+       "cannot push when not solving incrementally (enable the option "
+       "incremental)"},
       {"pop",
        [&] { d_solver.pop(); },
-       "cannot pop when not solving incrementally (use --incremental)"},
+       "cannot pop when not solving incrementally (enable the option "
+       "incremental)"},
   });
   TOVRA_RUN_OR_SKIP(d_solver.checkSat());
   expectErrors({
@@ -169,7 +172,7 @@ TEST_F(SolverTest, NonIncremental)
   expectThrow<TOVRAApiException>(
       [&] { d_solver.checkSatAssuming(std::vector<Term>{}); },
       "Cannot make multiple queries unless incremental solving is enabled "
-      "(try --incremental)");
+      "(enable the option incremental)");
 }
 
 TEST_F(SolverTest, PushPop)
@@ -184,6 +187,37 @@ TEST_F(SolverTest, PushPop)
   // The refused pop popped nothing.
   d_solver.pop(2);
   expectThrow<TOVRAApiException>([&] { d_solver.pop(); }, beyond);
+}
+
+TEST_F(SolverTest, PushOfManyLevels)
+{
+  // Levels nothing is added to are counted, not opened.
+  const uint32_t most = std::numeric_limits<uint32_t>::max();
+  d_solver.setLogic("QF_SAT");
+  Term p = d_tm.mkConst(d_tm.getBooleanSort(), "p");
+  Term q = d_tm.mkConst(d_tm.getBooleanSort(), "q");
+  d_solver.assertFormula(p);
+  d_solver.push(most);
+  d_solver.push(most);
+  EXPECT_EQ(d_solver.getInfo("assertion-stack-levels"), "8589934590");
+  d_solver.assertFormula(q);
+  d_solver.push(most);
+  d_solver.assertFormula(d_tm.mkTerm(Kind::NOT, {p}));
+  EXPECT_EQ(d_solver.getAssertions().size(), 3u);
+  // The top block of levels is closed one by one: q stays until the last
+  // level above the first push is gone.
+  d_solver.pop(most);
+  EXPECT_EQ(d_solver.getAssertions(), (std::vector<Term>{p, q}));
+  d_solver.pop(1);
+  EXPECT_EQ(d_solver.getAssertions(), (std::vector<Term>{p}));
+  d_solver.pop(most - 1);
+  EXPECT_EQ(d_solver.getInfo("assertion-stack-levels"), "4294967295");
+  d_solver.pop(most);
+  EXPECT_EQ(d_solver.getInfo("assertion-stack-levels"), "0");
+  EXPECT_EQ(d_solver.getAssertions(), (std::vector<Term>{p}));
+  d_solver.push(most);
+  d_solver.resetAssertions();
+  EXPECT_EQ(d_solver.getInfo("assertion-stack-levels"), "0");
 }
 
 TEST_F(SolverTest, Logic)

@@ -149,6 +149,27 @@ TEST_F(TermManagerTest, KindAndArityChecks)
   });
 }
 
+TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
+{
+  // A theory without type rules yet is named at the first term of it.
+  Term s = d_tm.mkConst(d_tm.getStringSort(), "s");
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { d_tm.mkTerm(Kind::STRING_CONCAT, {s, s}); },
+      "the theory of strings is not yet supported");
+  Term f = d_tm.mkConst(d_tm.mkFloatingPointSort(8, 24), "f");
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { d_tm.mkTerm(Kind::FLOATINGPOINT_IS_NAN, {f}); },
+      "the theory of floating-point arithmetic is not yet supported");
+  // A term that is typed by the core theories reaches the theory later:
+  // the solver refuses it when it is checked.
+  Solver solver(d_tm);
+  solver.setLogic("QF_S");
+  solver.assertFormula(d_tm.mkTerm(Kind::EQUAL, {s, d_tm.mkString("a")}));
+  expectThrow<TOVRAApiUnsupportedException>(
+      [&] { solver.checkSat(); },
+      "the theory of strings is not yet supported");
+}
+
 TEST_F(TermManagerTest, OperatorTerms)
 {
   Sort b = d_tm.getBooleanSort();

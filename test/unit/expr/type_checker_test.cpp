@@ -210,12 +210,30 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
     sum.getType();
     FAIL();
   }
-  catch (const LogicException& e)
+  catch (const TheoryNotYetSupportedException& e)
   {
-    EXPECT_STREQ(e.what(), "type checking of STRING_CONCAT is not yet supported");
+    EXPECT_STREQ(e.what(), "the theory of strings is not yet supported");
   }
-  EXPECT_THROW(d_nm.mkNode(kind::SET_SINGLETON, d_i).getType(true),
-               LogicException);
+  // The refusal names the theory of the kind, whichever it is.
+  const std::pair<Node, const char*> cases[] = {
+      {d_nm.mkNode(kind::SET_UNION, d_i, d_i), "sets"},
+      {d_nm.mkNode(kind::FLOATINGPOINT_IS_NAN, d_i),
+       "floating-point arithmetic"},
+  };
+  for (const auto& [n, theory] : cases)
+  {
+    try
+    {
+      n.getType(true);
+      ADD_FAILURE() << n;
+    }
+    catch (const TheoryNotYetSupportedException& e)
+    {
+      EXPECT_EQ(e.getMessage(),
+                std::string("the theory of ") + theory
+                    + " is not yet supported");
+    }
+  }
 }
 
 TEST_F(TypeCheckerTest, PreComputeType)

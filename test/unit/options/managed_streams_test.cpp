@@ -113,7 +113,7 @@ TEST_F(ManagedStreams, FailedOpenLeavesTheStreamAsItWas)
   {
     EXPECT_EQ(std::string(e.what()),
               "Error in option parsing: Cannot open file: `" + bad
-                  + "': unknown reason");
+                  + "': No such file or directory");
   }
   EXPECT_EQ(printed(out), "stderr");
   EXPECT_EQ(&static_cast<std::ostream&>(out), &std::cerr);

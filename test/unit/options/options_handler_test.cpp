@@ -164,8 +164,9 @@ TEST_F(Handlers, Languages)
       "trees)\n"
       "\n");
   EXPECT_EQ(refusal([&] { set(d_opts, "input-language", "xyz"); }),
-            s_prefix + "Error in input-language: " + s_prefix
-                + "unknown language `xyz'\nTry --lang help");
+            s_prefix
+                + "unknown language `xyz' for input-language. Try "
+                  "--input-language=help.");
   EXPECT_EQ(refusal([&] { set(d_opts, "lang", "ast"); }),
             s_prefix + "Language LANG_AST is not allowed for lang");
   EXPECT_FALSE(d_opts.base.langSetByUser);
@@ -234,7 +235,7 @@ TEST_F(Handlers, BitVectorSatSolver)
   EXPECT_EQ(refusal([&] { set(user, "bv-sat-solver", "cadical"); }),
             s_prefix
                 + "CaDiCaL does not support lazy bit-blasting.\n"
-                  "Try --bv-sat-solver=minisat");
+                  "Set the option bv-sat-solver to minisat");
   set(user, "bv-sat-solver", "minisat");
 }
 
@@ -271,7 +272,8 @@ TEST_F(Handlers, OutputTags)
   EXPECT_EQ(d_opts.base.outputTags.to_ulong(), (1ul << 0) | (1ul << 1) | (1ul << 27));
   EXPECT_FALSE(getInfo(d_opts, "output").setByUser);
   EXPECT_EQ(refusal([&] { set(d_opts, "output", "Inst"); }),
-            s_prefix + "unknown option for --output: `Inst'.  Try --output=help.");
+            s_prefix + "unknown option for --output: `Inst'.  Try "
+                       "--output=help.");
 }
 
 TEST_F(Handlers, ResourceWeights)

@@ -260,7 +260,7 @@ TEST_F(OptionsByName, ValueTexts)
   EXPECT_EQ(get(d_opts, "output-lang"), "undefined_language");
   set(d_opts, "force-logic", " QF_LIA ");
   EXPECT_EQ(get(d_opts, "force-logic"), " QF_LIA ");
-  set(d_opts, "random-freq", "nan");
+  set(d_opts, "random-freq", "0.25");
   EXPECT_TRUE(d_opts.prop.randomFreqSetByUser);
 }
 
@@ -274,36 +274,44 @@ TEST_F(OptionsByName, ParseErrors)
   };
   const Case cases[] = {
       {"arith-brab", "true ",
-       "Argument 'true ' for bool option arith-brab is not a bool constant"},
+       "Argument 'true ' for option arith-brab is not true or false"},
       {"arith-brab", "1",
-       "Argument '1' for bool option arith-brab is not a bool constant"},
+       "Argument '1' for option arith-brab is not true or false"},
       {"arith-brab", "TRUE",
-       "Argument 'TRUE' for bool option arith-brab is not a bool constant"},
+       "Argument 'TRUE' for option arith-brab is not true or false"},
       {"dio-turns", "12 ",
-       "Argument '12 ' for int64_t option dio-turns did parse only partially "
-       "as int64_t, leaving ' '"},
+       "Argument '12 ' for option dio-turns is not an integer: ' ' follows "
+       "the number"},
       {"dio-turns", "1e3",
-       "Argument '1e3' for int64_t option dio-turns did parse only partially "
-       "as int64_t, leaving 'e3'"},
+       "Argument '1e3' for option dio-turns is not an integer: 'e3' follows "
+       "the number"},
       {"dio-turns", "abc",
-       "Argument 'abc' for int64_t option dio-turns did not parse as int64_t"},
+       "Argument 'abc' for option dio-turns is not an integer"},
       {"dio-turns", "99999999999999999999",
-       "Argument '99999999999999999999' for int64_t option dio-turns did not "
-       "parse as int64_t"},
-      {"rlimit", "-0",
-       "Argument '-0' for uint64_t option rlimit is negative"},
-      {"rlimit", "5-", "Argument '5-' for uint64_t option rlimit is negative"},
+       "Argument '99999999999999999999' for option dio-turns is out of "
+       "range"},
+      {"rlimit", "-0", "Argument '-0' for option rlimit is negative"},
+      {"rlimit", " -1", "Argument ' -1' for option rlimit is negative"},
+      {"rlimit", "5-",
+       "Argument '5-' for option rlimit is not a non-negative integer: '-' "
+       "follows the number"},
       {"rlimit", "18446744073709551616",
-       "Argument '18446744073709551616' for uint64_t option rlimit did not "
-       "parse as uint64_t"},
+       "Argument '18446744073709551616' for option rlimit is out of range"},
       {"reproducible-resource-limit", "x",
-       "Argument 'x' for uint64_t option reproducible-resource-limit did not "
-       "parse as uint64_t"},
+       "Argument 'x' for option reproducible-resource-limit is not a "
+       "non-negative integer"},
       {"random-freq", "0.5x",
-       "Argument '0.5x' for double option random-freq did parse only "
-       "partially as double, leaving 'x'"},
+       "Argument '0.5x' for option random-freq is not a number: 'x' follows "
+       "the number"},
       {"random-freq", "",
-       "Argument '' for double option random-freq did not parse as double"},
+       "Argument '' for option random-freq is not a number"},
+      // Not a number is refused as every value outside the bounds is.
+      {"random-freq", "nan",
+       "random-freq = nan is not a legal setting, value should be at least "
+       "0."},
+      {"random-freq", "-nan",
+       "random-freq = -nan is not a legal setting, value should be at least "
+       "0."},
   };
   for (const Case& c : cases)
   {

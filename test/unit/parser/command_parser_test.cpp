@@ -67,6 +67,24 @@ TEST_F(CommandParserTest, ParseErrors)
        "Numeral 4294967296 is too large; the largest allowed is 4294967295"},
       {"(set-logic QF_UF)(block-model :Values)",
        "Unknown block models mode `Values'"},
+      // Operators applied to too few or too many arguments say how many
+      // they take, in the operator's own name.
+      {"(set-logic QF_UF)(assert (and))",
+       "'and' needs at least 1 argument, given 0"},
+      {"(set-logic QF_UF)(assert (or))",
+       "'or' needs at least 1 argument, given 0"},
+      {"(set-logic QF_UF)(assert (xor true))",
+       "'xor' needs at least 2 arguments, given 1"},
+      {"(set-logic QF_UF)(assert (= true))",
+       "'=' needs at least 2 arguments, given 1"},
+      {"(set-logic QF_UF)(assert (not true true))",
+       "'not' takes at most 1 argument, given 2"},
+      {"(set-logic QF_UF)(assert (ite true true true true))",
+       "'ite' takes at most 3 arguments, given 4"},
+      // One line, whatever the reason.
+      {"(set-logic QF_UF)(declare-sort U 0)(declare-const x U)"
+       "(assert (= x (as @U_7 U)))",
+       "Could not resolve expression with name @U_7 and type U"},
   };
   for (const Case& c : cases)
   {
@@ -174,10 +192,7 @@ TEST_F(CommandParserTest, Grammars)
 
 TEST_F(CommandParserTest, ParseTimeEffects)
 {
-  commandNames("(set-option :global-declarations true)");
-  EXPECT_TRUE(d_sm->toSymManager()->getGlobalDeclarations());
   // Named assertions are registered while reading.
-  makeParser();
   run("(set-logic QF_UF)(declare-const p Bool)(declare-const q Bool)"
       "(assert (! p :named a1))(assert (and (! q :named n) p))");
   std::string name;
@@ -186,10 +201,84 @@ TEST_F(CommandParserTest, ParseTimeEffects)
   EXPECT_EQ(name, "a1");
   Term q = d_sm->getDeclaredTerms()[1];
   EXPECT_FALSE(d_sm->toSymManager()->getExpressionName(q, name, true));
-  // Push and pop move the symbol manager's scopes while reading.
+  // Push and pop move the symbol manager's scopes while reading; the
+  // scopes are opened once something is declared in them.
   size_t level = d_sm->toSymManager()->scopeLevel();
   commandNames("(push 3)(pop 2)");
+  EXPECT_EQ(d_sm->toSymManager()->scopeLevel(), level);
+  d_sm->toSymManager()->openUserScopes();
   EXPECT_EQ(d_sm->toSymManager()->scopeLevel(), level + 1);
+}
+
+TEST_F(CommandParserTest, DeclarationOptionsFollowTheSolver)
+{
+  SymManager* sm = d_sm->toSymManager();
+  // Reading the option changes nothing; running it once the solver has
+  // accepted it does.
+  commandNames("(set-option :global-declarations true)");
+  EXPECT_FALSE(sm->getGlobalDeclarations());
+  run("(set-option :global-declarations true)"
+      "(set-option :fresh-declarations false)"
+      "(set-option :term-sort-overload false)");
+  EXPECT_TRUE(sm->getGlobalDeclarations());
+  EXPECT_FALSE(sm->getFreshDeclarations());
+  EXPECT_FALSE(sm->getTermSortOverload());
+  // A refused value leaves the symbol manager as the solver is.
+  makeParser();
+  sm = d_sm->toSymManager();
+  EXPECT_EQ(run("(set-logic QF_UF)(assert true)"
+                "(set-option :global-declarations true)"),
+            "(error \"invalid call to 'setOption' for option "
+            "'global-declarations', solver is already fully initialized\")\n");
+  EXPECT_FALSE(sm->getGlobalDeclarations());
+  EXPECT_EQ(errorOf("(push 1)(declare-const p Bool)(pop 1)"
+                    "(declare-const p Bool)(assert p)"),
+            "");
+  // Safe mode allows one regular option only.
+  makeParser({{"safe-mode", "safe"}});
+  sm = d_sm->toSymManager();
+  run("(set-option :fresh-declarations true)"
+      "(set-option :global-declarations true)");
+  EXPECT_EQ(d_solver->getOption("global-declarations"), "false");
+  EXPECT_FALSE(sm->getGlobalDeclarations());
+  // A reset takes the solver back to its first options, and the symbol
+  // manager with it.
+  makeParser();
+  sm = d_sm->toSymManager();
+  run("(set-option :global-declarations true)(reset)");
+  EXPECT_EQ(d_solver->getOption("global-declarations"), "false");
+  EXPECT_FALSE(sm->getGlobalDeclarations());
+}
+
+TEST_F(CommandParserTest, NamesInsideLets)
+{
+  // A let binds abbreviations: a name given in its body outlives it.
+  EXPECT_EQ(run("(set-logic QF_UF)(declare-const a Bool)(declare-const b Bool)"
+                "(assert (let ((x a)) (let ((y b)) (! (or x y) :named n))))"
+                "(assert (let ((x (! a :named m))) (and x m)))"
+                "(assert n)(assert (not b))(assert m)(check-sat)"),
+            "sat\n");
+  std::string name;
+  Term a = d_sm->getDeclaredTerms()[0];
+  EXPECT_TRUE(d_sm->toSymManager()->getExpressionName(a, name, false));
+  EXPECT_EQ(name, "m");
+  // Under a quantifier, inside a let or not, a name is still refused.
+  makeParser();
+  EXPECT_EQ(errorOf("(set-logic UF)(declare-sort U 0)(declare-fun f (U) Bool)"
+                    "(assert (let ((z true)) (forall ((x U)) "
+                    "(! (f x) :named k))))"),
+            "Cannot name a term in a binder (e.g., quantifiers, definitions)");
+}
+
+TEST_F(CommandParserTest, NamesInGetValueAreRefusedAndReadingGoesOn)
+{
+  makeParser({{"produce-models", "true"}});
+  EXPECT_EQ(run("(set-logic QF_UF)(declare-const p Bool)(assert p)(check-sat)"
+                "(get-value ((! p :named q)))(get-value (p))"),
+            "sat\n(error \"a term of get-value cannot be named (name q)\")\n"
+            "((p true))\n");
+  EXPECT_EQ(errorOf("(get-value (q))"),
+            "Symbol 'q' not declared as a variable");
 }
 
 TEST_F(CommandParserTest, RefusedPopKeepsScopes)

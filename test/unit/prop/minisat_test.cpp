@@ -350,7 +350,7 @@ TEST_F(MinisatTest, DimacsDumpGoesToTheOutputStream)
   EXPECT_EQ(outputText(), "p cnf 2 2\n-2 0\n1 -2 0\n");
 }
 
-TEST_F(MinisatTest, StatisticsTableGoesToTheOutputStream)
+TEST_F(MinisatTest, StatisticsTableGoesToTheDiagnosticStream)
 {
   redirectOutput();
   d_opts.write_base().verbosity = 1;
@@ -358,10 +358,13 @@ TEST_F(MinisatTest, StatisticsTableGoesToTheOutputStream)
   std::vector<SatVariable> vars = makeVars(solver(), php.d_numVars);
   addCnf(solver(), vars, php);
   ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   EXPECT_EQ(solver().solve(), SAT_VALUE_FALSE);
+  std::string text = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
-  std::string text = outputText();
-  EXPECT_EQ(text.find("============================[ Search Statistics ]"), 0u);
+  EXPECT_EQ(outputText(), "");
+  EXPECT_NE(text.find("============================[ Search Statistics ]"),
+            std::string::npos);
   EXPECT_NE(text.find("| Conflicts |"), std::string::npos);
 }
 

@@ -12,6 +12,7 @@
 
 #include "prop_engine_fixture.h"
 #include "smt/plugin.h"
+#include "theory/interrupted.h"
 #include "theory/lemma_property.h"
 #include "tovra/tovra_enums.h"
 #include "util/exception.h"
@@ -347,7 +348,6 @@ TEST_F(PropEngineTest, resourceLimitGivesUnknownResourceout)
   prop::PropEngine& pe = makeEngines();
   InterruptListener listener(pe);
   d_env->getResourceManager()->registerListener(&listener);
-  d_env->getResourceManager()->beginCall();
   std::vector<Node> formulas;
   for (int i = 0; i + 1 < 8; ++i)
   {
@@ -355,9 +355,28 @@ TEST_F(PropEngineTest, resourceLimitGivesUnknownResourceout)
   }
   formulas.push_back(mkOr(mkEq(d_a, d_b), mkEq(d_a, d_c)));
   assertFormulas(formulas);
+  d_env->getResourceManager()->beginCall();
   Result r = check();
   EXPECT_EQ(r.getStatus(), Result::UNKNOWN);
   EXPECT_EQ(r.getUnknownExplanation(), UnknownExplanation::RESOURCEOUT);
+}
+
+TEST_F(PropEngineTest, inputConversionStopsWhenTheBudgetIsSpent)
+{
+  // Each converted node is charged; a check whose budget is spent sets its
+  // input aside rather than finish converting it.
+  opts().write_base().rlimitPer = 5;
+  makeEngines();
+  Node chain = d_vars[0];
+  for (int i = 1; i < 8; ++i)
+  {
+    chain = mkOr(mkNot(chain), d_vars[i]);
+  }
+  d_env->getResourceManager()->beginCall();
+  EXPECT_THROW(assertFormulas({chain}), theory::Interrupted);
+  // Outside a check nothing is cut short.
+  d_env->getResourceManager()->refresh();
+  assertFormulas({chain});
 }
 
 TEST_F(PropEngineTest, preprocessOnlyAnswersWithoutSearch)

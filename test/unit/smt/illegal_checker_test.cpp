@@ -100,7 +100,7 @@ TEST_F(IllegalCheckerTest, ConstantArraysNeedTheExtension)
       d_nm.mkConst(ArrayStoreAll(arr, d_nm.mkConstInt(Rational(0))));
   make("QF_ALIA");
   EXPECT_EQ(assertAndCheck(eq(a, constArr)),
-            kindRefusal("STORE_ALL", " Try --arrays-exp."));
+            kindRefusal("STORE_ALL", " Enable the option arrays-exp."));
   make("QF_ALIA", {{"arrays-exp", "true"}});
   EXPECT_EQ(assertAndCheck(eq(a, constArr)), "");
   // Without arrays in the logic, nothing is checked.
@@ -126,12 +126,14 @@ TEST_F(IllegalCheckerTest, TheoriesSwitchedOffGiveTheirHint)
     std::string refusal;
   };
   const std::vector<Case> cases = {
-      {"fp", eq(fpAdd, x), kindRefusal("fp.add", " Try --fp.")},
+      {"fp", eq(fpAdd, x), kindRefusal("fp.add", " Enable the option fp.")},
       {"bags",
        eq(var("b", bag), emptyBag),
-       kindRefusal("bag.empty", " Try --bags.")},
-      {"ff", eq(f, ffOne), kindRefusal("CONST_FINITE_FIELD", " Try --ff.")},
-      {"sep", sepEmp, kindRefusal("sep.emp", " Try --sep.")},
+       kindRefusal("bag.empty", " Enable the option bags.")},
+      {"ff",
+       eq(f, ffOne),
+       kindRefusal("CONST_FINITE_FIELD", " Enable the option ff.")},
+      {"sep", sepEmp, kindRefusal("sep.emp", " Enable the option sep.")},
   };
   for (const Case& c : cases)
   {
@@ -187,7 +189,8 @@ TEST_F(IllegalCheckerTest, SymbolsAreJudgedByTheirTypes)
   make("ALL", {{"fp", "false"}});
   Node g = var("g", d_nm.mkFunctionType(d_int, d_nm.mkFloatingPointType(5, 11)));
   Node app = d_nm.mkNode(kind::APPLY_UF, g, d_nm.mkConstInt(Rational(1)));
-  EXPECT_EQ(assertAndCheck(eq(app, app)), typeRefusal("(_ FloatingPoint 5 11)"));
+  EXPECT_EQ(assertAndCheck(eq(app, app)), typeRefusal("(_ FloatingPoint 5 "
+                                                      "11)"));
 }
 
 TEST_F(IllegalCheckerTest, TheLastChildIsWalkedFirst)

@@ -61,7 +61,7 @@ class SetDefaultsFixture : public ::testing::Test
     options::set(opts, "verbosity", "1");
     for (const auto& [name, value] : user)
     {
-      options::set(opts, name, value);
+      setAsUser(opts, name, value);
     }
     if (preset)
     {
@@ -71,6 +71,42 @@ class SetDefaultsFixture : public ::testing::Test
     d_env->getLogicInfo() = LogicInfo(logic);
     d_auto.clear();
     d_verbose.clear();
+  }
+
+  /**
+   * Sets the option as the user does. While proofs are not built, setting
+   * an option that turns them on is refused at once; the defaulting rules
+   * behind that refusal are tested with such a value written directly.
+   */
+  static void setAsUser(Options& opts,
+                        const std::string& name,
+                        const std::string& value)
+  {
+    options::HolderSMT& smt = opts.write_smt();
+    const struct
+    {
+      const char* d_name;
+      bool& d_value;
+      bool& d_setByUser;
+    } proofOptions[] = {
+        {"produce-proofs", smt.produceProofs, smt.produceProofsSetByUser},
+        {"produce-unsat-cores",
+         smt.produceUnsatCores,
+         smt.produceUnsatCoresSetByUser},
+        {"produce-unsat-assumptions",
+         smt.produceUnsatAssumptions,
+         smt.produceUnsatAssumptionsSetByUser},
+    };
+    for (const auto& option : proofOptions)
+    {
+      if (name == option.d_name && value == "true")
+      {
+        option.d_value = true;
+        option.d_setByUser = true;
+        return;
+      }
+    }
+    options::set(opts, name, value);
   }
 
   /**

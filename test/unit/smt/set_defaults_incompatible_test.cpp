@@ -245,7 +245,9 @@ TEST_F(SetDefaultsIncompatibleTest, IncrementalEagerBitBlastingSuggestsLazy)
     EXPECT_EQ(reason.str(),
               expected ? "eager bit-blasting in non-QF_BV logic" : "")
         << l;
-    EXPECT_EQ(suggest.str(), expected ? "Try --bitblast=lazy." : "") << l;
+    EXPECT_EQ(suggest.str(),
+              expected ? "Set the option bitblast to lazy." : "")
+        << l;
   }
 }
 

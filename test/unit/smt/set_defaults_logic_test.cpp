@@ -54,7 +54,7 @@ TEST_F(SetDefaultsLogicTest, EagerBitBlasting)
       s_fatal
       + "Eager bit-blasting currently does not support model generation for "
         "the combination of bit-vectors with arrays or uinterpreted "
-        "functions. Try --bitblast=lazy.";
+        "functions. Set the option bitblast to lazy.";
   EXPECT_EQ(resolve("QF_ABV",
                     {{"bitblast", "eager"}, {"produce-models", "true"}}),
             noModels);
@@ -124,7 +124,7 @@ TEST_F(SetDefaultsLogicTest, InputConversionsChangeTheLogic)
                     {{"solve-bv-as-int", "sum"}, {"bool-to-bv", "ite"}}),
             s_fatal
                 + "solving bitvectors as integers is incompatible with "
-                  "--bool-to-bv.");
+                  "the option bool-to-bv.");
 }
 
 TEST_F(SetDefaultsLogicTest, AckermannizationAndModels)

@@ -248,7 +248,7 @@ TEST_F(SetDefaultsTest, SafeModeAlsoRestrictsTheExpertOptions)
   EXPECT_EQ(get("nl-cov"), "false");
 
   EXPECT_EQ(resolve("QF_LRA", {{"safe-mode", "safe"}, {"nl-cov", "true"}}),
-            s_fatal + "Cannot use --nl-cov due to safe options.");
+            s_fatal + "Cannot use the option nl-cov in safe mode.");
 }
 
 TEST_F(SetDefaultsTest, SafeModeCompletesCheckedProofs)
@@ -421,7 +421,7 @@ TEST_F(SetDefaultsTest, ProofStepChecksChooseTheirGranularity)
 TEST_F(SetDefaultsTest, ProofLoggingRefusals)
 {
   EXPECT_EQ(resolve("QF_UF", {{"dump-proofs", "true"}, {"proof-log", "true"}}),
-            s_fatal + "Cannot use --proof-log due to dump proofs.");
+            s_fatal + "Cannot use the option proof-log with dump-proofs.");
   EXPECT_EQ(resolve("QF_UF",
                     {{"incremental", "false"},
                      {"proof-log", "true"},
@@ -587,7 +587,7 @@ TEST_F(SetDefaultsTest, DisableCheckingClearsEveryCheck)
                            "check-proof-steps",
                            "proof-log"})
   {
-    options::set(o, name, "true");
+    setAsUser(o, name, "true");
   }
   smt::SetDefaults::disableChecking(o);
   for (const char* name : {"check-unsat-cores",

@@ -140,7 +140,8 @@ TEST_F(SolverEngineCheckTest, NonIncremental)
   catch (const ModalException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "Cannot push when not solving incrementally (use --incremental)");
+              "Cannot push when not solving incrementally (enable the option "
+              "incremental)");
   }
   EXPECT_EQ(slv->checkSat().getStatus(), Result::SAT);
   try
@@ -152,7 +153,7 @@ TEST_F(SolverEngineCheckTest, NonIncremental)
   {
     EXPECT_EQ(e.getMessage(),
               "Cannot make multiple queries unless incremental solving is "
-              "enabled (try --incremental)");
+              "enabled (enable the option incremental)");
   }
 }
 

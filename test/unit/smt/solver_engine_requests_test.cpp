@@ -76,7 +76,7 @@ TEST_F(SolverEngineRequestsTest, InitialisationReseedsAndRefuses)
   Random expected(7);
   EXPECT_EQ(Random::getRandom().rand(), expected.rand());
   // Features that are not built are refused; a later call tries again.
-  auto proofs = makeEngine("QF_UF", {{"produce-proofs", "true"}});
+  auto proofs = makeEngine("QF_UF", {{"check-proofs", "true"}});
   EXPECT_THROW(proofs->assertFormula(d_p), LogicException);
   EXPECT_FALSE(proofs->isFullyInited());
   EXPECT_THROW(proofs->checkSat(), LogicException);

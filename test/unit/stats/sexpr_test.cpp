@@ -53,7 +53,31 @@ TEST(SExprTest, Statistics)
   reg.registerTimer("global::totalTime", false);
   reg.registerStat<ValueStat<std::string>>("x\"y", false).set("v");
   EXPECT_EQ(toSExpr(reg.begin(), reg.end()),
-            "((\"a::n\" 3) (\"global::totalTime\" 0ms) (\"x\"\"y\" v))");
+            "((\"a::n\" 3) (\"global::totalTime\" \"0ms\") "
+            "(\"x\"\"y\" \"v\"))");
+}
+
+TEST(SExprTest, StatisticValuesAreSExpressions)
+{
+  // Empty texts, histograms and averages without samples each stay one
+  // well-formed S-expression.
+  StatisticsRegistry reg(false, false, false);
+  reg.registerStat<ValueStat<std::string>>("empty", false);
+  HistogramStat<uint32_t> hist =
+      reg.registerStat<HistogramStat<uint32_t>>("hist", false);
+  hist << 3;
+  hist << 3;
+  hist << 7;
+  reg.registerStat<HistogramStat<uint32_t>>("none", false);
+  reg.registerAverage("half", false) << 0.5;
+  EXPECT_EQ(toSExpr(reg.begin(), reg.end()),
+            "((\"empty\" \"\") (\"half\" 0.5) (\"hist\" ((3 2) (7 1))) "
+            "(\"none\" ()))");
+  StatisticsRegistry nan(false, false, false);
+  nan.registerAverage("nan", false);
+  std::string text = toSExpr(nan.begin(), nan.end());
+  EXPECT_EQ(text.substr(0, 9), "((\"nan\" \"");
+  EXPECT_EQ(text.substr(text.size() - 3), "\"))");
 }
 
 }  // namespace

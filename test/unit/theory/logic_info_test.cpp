@@ -154,20 +154,12 @@ TEST(LogicInfoTest, ParsesNames)
 TEST(LogicInfoTest, ParseErrors)
 {
   const std::pair<const char*, const char*> cases[] = {
-      {"qf_lia",
-       "LogicInfo::setLogicString(): cannot parse logic string: qf_lia"},
-      {"QF_LIAX",
-       "LogicInfo::setLogicString(): junk (\"X\") at end of logic string: "
-       "QF_LIAX"},
-      {"QF_AXUF",
-       "LogicInfo::setLogicString(): junk (\"UF\") at end of logic string: "
-       "QF_AXUF"},
-      {"QF_UFFB",
-       "LogicInfo::setLogicString(): junk (\"FB\") at end of logic string: "
-       "QF_UFFB"},
+      {"qf_lia", "unknown logic qf_lia"},
+      {"QF_LIAX", "unknown logic QF_LIAX (cannot read X at its end)"},
+      {"QF_AXUF", "unknown logic QF_AXUF (cannot read UF at its end)"},
+      {"QF_UFFB", "unknown logic QF_UFFB (cannot read FB at its end)"},
       {"ALL_SUPPORTED",
-       "LogicInfo::setLogicString(): junk (\"LL_SUPPORTED\") at end of logic "
-       "string: ALL_SUPPORTED"},
+       "unknown logic ALL_SUPPORTED (cannot read LL_SUPPORTED at its end)"},
       {"QF_LIALRA",
        "a logic name can only contain one arithmetic theory but found two: "
        "LIA and LRA"},

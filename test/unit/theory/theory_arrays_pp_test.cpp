@@ -49,8 +49,8 @@ TEST_F(TheoryArraysPpTest, RefusalsWithoutArraysExp)
   catch (const LogicException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "Term of kind `STORE_ALL` not supported in default mode, try "
-              "`--arrays-exp`.");
+              "Term of kind `STORE_ALL` not supported in default mode, "
+              "enable the option arrays-exp.");
   }
   TypeNode ai = NodeManager::mkArrayType(d_int, d_int);
   Node a = var("ai", ai);

@@ -96,15 +96,11 @@ TEST_F(TheoryEngineTest, TheoriesNotYetBuiltRefuseTermsFactsAndChecks)
   TheoryEngine& te = makeEngine("ALL");
   Node s = d_nm.mkVar("s", d_nm.stringType());
   Node xy = eq(s, d_nm.mkVar("t", d_nm.stringType()));
-  const std::string term =
-      "the theory THEORY_STRINGS (for a term of kind VARIABLE and type "
-      "String) is not yet supported";
+  const std::string term = "the theory of strings is not yet supported";
   EXPECT_EQ(logicRefusal([&]() { te.preRegister(xy); }), term);
   std::vector<SkolemLemma> lems;
   EXPECT_EQ(logicRefusal([&]() { te.ppRewrite(s, lems); }), term);
-  EXPECT_EQ(logicRefusal([&]() { d_env->getRewriter()->rewrite(xy); }),
-            "the theory THEORY_STRINGS (for a term of kind EQUAL) is not yet "
-            "supported");
+  EXPECT_EQ(logicRefusal([&]() { d_env->getRewriter()->rewrite(xy); }), term);
   EXPECT_EQ(logicRefusal([&]() { te.getCandidateModelValue(s); }), term);
   // With all its terms refused, the theory has nothing to check.
   EXPECT_EQ(logicRefusal([&]() { te.check(Theory::EFFORT_FULL); }), "");

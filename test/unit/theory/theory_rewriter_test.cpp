@@ -103,10 +103,10 @@ TEST_F(TheoryRewriterTest, DisabledTheories)
        "constraint in that theory."},
       {theory::THEORY_FP,
        "The theory THEORY_FP is disabled in this configuration, but got a "
-       "constraint in that theory. Try --fp."},
-      {theory::THEORY_FF, " Try --ff."},
-      {theory::THEORY_SEP, " Try --sep."},
-      {theory::THEORY_BAGS, " Try --bags."},
+       "constraint in that theory. Enable the option fp."},
+      {theory::THEORY_FF, " Enable the option ff."},
+      {theory::THEORY_SEP, " Enable the option sep."},
+      {theory::THEORY_BAGS, " Enable the option bags."},
   };
   for (const Case& c : cases)
   {

@@ -230,7 +230,7 @@ TEST_F(TheoryUfSolverTest, SwitchedOffFeatures)
   {
     EXPECT_EQ(e.getMessage(),
               "Logic with cardinality constraints not available in this "
-              "configuration, try --uf-card-exp.");
+              "configuration, enable the option uf-card-exp.");
   }
   options().write_uf().ufHoExp = false;
   try
@@ -241,8 +241,8 @@ TEST_F(TheoryUfSolverTest, SwitchedOffFeatures)
   catch (const SafeLogicException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "Higher-order logic not available in this configuration, try "
-              "--uf-ho-exp.");
+              "Higher-order logic not available in this configuration, enable "
+              "the option uf-ho-exp.");
   }
 }
 

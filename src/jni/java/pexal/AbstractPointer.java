@@ -13,6 +13,11 @@ abstract class AbstractPointer implements AutoCloseable
   }
 
   protected long pointer;
+  /** The term manager that frees this object when it is closed, if any. */
+  private TermManager d_registry;
+  /** The neighbours of this object in its term manager's list. */
+  AbstractPointer d_older;
+  AbstractPointer d_newer;
 
   AbstractPointer(long pointer)
   {
@@ -23,8 +28,9 @@ abstract class AbstractPointer implements AutoCloseable
   AbstractPointer(TermManager tm, long pointer)
   {
     this(pointer);
-    if (tm != null)
+    if (tm != null && pointer != 0)
     {
+      d_registry = tm;
       tm.register(this);
     }
   }
@@ -43,6 +49,12 @@ abstract class AbstractPointer implements AutoCloseable
     {
       long p = pointer;
       pointer = 0;
+      // A closed object is no longer the term manager's business.
+      if (d_registry != null)
+      {
+        d_registry.unregister(this);
+        d_registry = null;
+      }
       deletePointer(p);
     }
   }

@@ -14,7 +14,7 @@ public class Command extends AbstractPointer
   /** Runs the command; what it prints. */
   public String invoke(Solver solver, SymbolManager sm)
   {
-    return invoke(pointer, solver.getPointer(), sm.getPointer());
+    return invoke(pointer, Utils.pointer(solver), Utils.pointer(sm));
   }
 
   private native String invoke(long pointer, long solver, long symbolManager);

@@ -51,7 +51,7 @@ public class DatatypeConstructor extends AbstractEquatablePointer
 
   public Term getInstantiatedTerm(Sort retSort)
   {
-    return new Term(d_tm, getInstantiatedTerm(pointer, retSort.getPointer()));
+    return new Term(d_tm, getInstantiatedTerm(pointer, Utils.pointer(retSort)));
   }
 
   private native long getInstantiatedTerm(long pointer, long retSort);

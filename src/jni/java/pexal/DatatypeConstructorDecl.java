@@ -37,7 +37,7 @@ public class DatatypeConstructorDecl extends AbstractEquatablePointer
 
   public void addSelector(String name, Sort sort)
   {
-    addSelector(pointer, name, sort.getPointer());
+    addSelector(pointer, name, Utils.pointer(sort));
   }
 
   private native void addSelector(long pointer, String name, long sort);

@@ -53,7 +53,7 @@ public class DatatypeDecl extends AbstractEquatablePointer
   /** Shares ctor: selectors added to it later belong to this datatype. */
   public void addConstructor(DatatypeConstructorDecl ctor)
   {
-    addConstructor(pointer, ctor.getPointer());
+    addConstructor(pointer, Utils.pointer(ctor));
   }
 
   private native void addConstructor(long pointer, long ctor);

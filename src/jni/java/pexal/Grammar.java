@@ -14,12 +14,12 @@ public class Grammar extends AbstractEquatablePointer
   /** A second handle of the same grammar. */
   public Grammar(Grammar grammar)
   {
-    this(grammar.d_tm, copyGrammar(grammar));
+    this(Utils.nonNull(grammar).d_tm, copyGrammar(grammar));
   }
 
   private static long copyGrammar(Grammar g)
   {
-    return g.copyGrammar(g.getPointer());
+    return Utils.nonNull(g).copyGrammar(g.pointer);
   }
 
   private native long copyGrammar(long pointer);
@@ -50,28 +50,28 @@ public class Grammar extends AbstractEquatablePointer
 
   public void addRule(Term ntSymbol, Term rule)
   {
-    addRule(pointer, ntSymbol.getPointer(), rule.getPointer());
+    addRule(pointer, Utils.pointer(ntSymbol), Utils.pointer(rule));
   }
 
   private native void addRule(long pointer, long ntSymbol, long rule);
 
   public void addRules(Term ntSymbol, Term[] rules)
   {
-    addRules(pointer, ntSymbol.getPointer(), Utils.getPointers(rules));
+    addRules(pointer, Utils.pointer(ntSymbol), Utils.getPointers(rules));
   }
 
   private native void addRules(long pointer, long ntSymbol, long[] rules);
 
   public void addAnyConstant(Term ntSymbol)
   {
-    addAnyConstant(pointer, ntSymbol.getPointer());
+    addAnyConstant(pointer, Utils.pointer(ntSymbol));
   }
 
   private native void addAnyConstant(long pointer, long ntSymbol);
 
   public void addAnyVariable(Term ntSymbol)
   {
-    addAnyVariable(pointer, ntSymbol.getPointer());
+    addAnyVariable(pointer, Utils.pointer(ntSymbol));
   }
 
   private native void addAnyVariable(long pointer, long ntSymbol);

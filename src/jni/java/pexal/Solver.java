@@ -18,7 +18,7 @@ public class Solver extends AbstractPointer
 
   public Solver(TermManager tm)
   {
-    super(tm, newSolver(tm.getPointer()));
+    super(tm, newSolver(Utils.pointer(tm)));
     d_tm = tm;
   }
 
@@ -126,7 +126,7 @@ public class Solver extends AbstractPointer
 
   public void assertFormula(Term term)
   {
-    assertFormula(pointer, term.getPointer());
+    assertFormula(pointer, Utils.pointer(term));
   }
 
   private native void assertFormula(long pointer, long term);
@@ -140,7 +140,7 @@ public class Solver extends AbstractPointer
 
   public Result checkSatAssuming(Term assumption)
   {
-    return new Result(d_tm, checkSatAssuming(pointer, assumption.getPointer()));
+    return new Result(d_tm, checkSatAssuming(pointer, Utils.pointer(assumption)));
   }
 
   private native long checkSatAssuming(long pointer, long assumption);
@@ -185,14 +185,14 @@ public class Solver extends AbstractPointer
 
   public Term simplify(Term term)
   {
-    return new Term(d_tm, simplify(pointer, term.getPointer()));
+    return new Term(d_tm, simplify(pointer, Utils.pointer(term)));
   }
 
   private native long simplify(long pointer, long term);
 
   public Term simplify(Term term, boolean applySubs)
   {
-    return new Term(d_tm, simplify(pointer, term.getPointer(), applySubs));
+    return new Term(d_tm, simplify(pointer, Utils.pointer(term), applySubs));
   }
 
   private native long simplify(long pointer, long term, boolean applySubs);
@@ -213,14 +213,14 @@ public class Solver extends AbstractPointer
 
   public Term declareFun(String symbol, Sort[] sorts, Sort sort)
   {
-    return new Term(d_tm, declareFun(pointer, symbol, Utils.getPointers(sorts), sort.getPointer()));
+    return new Term(d_tm, declareFun(pointer, symbol, Utils.getPointers(sorts), Utils.pointer(sort)));
   }
 
   private native long declareFun(long pointer, String symbol, long[] sorts, long sort);
 
   public Term declareFun(String symbol, Sort[] sorts, Sort sort, boolean fresh)
   {
-    return new Term(d_tm, declareFun(pointer, symbol, Utils.getPointers(sorts), sort.getPointer(), fresh));
+    return new Term(d_tm, declareFun(pointer, symbol, Utils.getPointers(sorts), Utils.pointer(sort), fresh));
   }
 
   private native long declareFun(long pointer, String symbol, long[] sorts, long sort, boolean fresh);
@@ -234,28 +234,28 @@ public class Solver extends AbstractPointer
 
   public Term declarePool(String symbol, Sort sort, Term[] initValue)
   {
-    return new Term(d_tm, declarePool(pointer, symbol, sort.getPointer(), Utils.getPointers(initValue)));
+    return new Term(d_tm, declarePool(pointer, symbol, Utils.pointer(sort), Utils.getPointers(initValue)));
   }
 
   private native long declarePool(long pointer, String symbol, long sort, long[] initValue);
 
   public Term defineFun(String symbol, Term[] boundVars, Sort sort, Term term, boolean global)
   {
-    return new Term(d_tm, defineFun(pointer, symbol, Utils.getPointers(boundVars), sort.getPointer(), term.getPointer(), global));
+    return new Term(d_tm, defineFun(pointer, symbol, Utils.getPointers(boundVars), Utils.pointer(sort), Utils.pointer(term), global));
   }
 
   private native long defineFun(long pointer, String symbol, long[] boundVars, long sort, long term, boolean global);
 
   public Term defineFunRec(String symbol, Term[] boundVars, Sort sort, Term term, boolean global)
   {
-    return new Term(d_tm, defineFunRec(pointer, symbol, Utils.getPointers(boundVars), sort.getPointer(), term.getPointer(), global));
+    return new Term(d_tm, defineFunRec(pointer, symbol, Utils.getPointers(boundVars), Utils.pointer(sort), Utils.pointer(term), global));
   }
 
   private native long defineFunRec(long pointer, String symbol, long[] boundVars, long sort, long term, boolean global);
 
   public Term defineFunRec(Term fun, Term[] boundVars, Term term, boolean global)
   {
-    return new Term(d_tm, defineFunRec(pointer, fun.getPointer(), Utils.getPointers(boundVars), term.getPointer(), global));
+    return new Term(d_tm, defineFunRec(pointer, Utils.pointer(fun), Utils.getPointers(boundVars), Utils.pointer(term), global));
   }
 
   private native long defineFunRec(long pointer, long fun, long[] boundVars, long term, boolean global);
@@ -292,7 +292,7 @@ public class Solver extends AbstractPointer
 
   public Term[] getLearnedLiterals(LearnedLitType type)
   {
-    return Utils.getTerms(d_tm, getLearnedLiterals(pointer, type.getValue()));
+    return Utils.getTerms(d_tm, getLearnedLiterals(pointer, Utils.nonNull(type).getValue()));
   }
 
   private native long[] getLearnedLiterals(long pointer, int type);
@@ -366,7 +366,7 @@ public class Solver extends AbstractPointer
 
   public Proof[] getProof(ProofComponent c)
   {
-    return proofs(getProof(pointer, c.getValue()));
+    return proofs(getProof(pointer, Utils.nonNull(c).getValue()));
   }
 
   private native long[] getProof(long pointer, int c);
@@ -383,14 +383,14 @@ public class Solver extends AbstractPointer
 
   public String proofToString(Proof proof)
   {
-    return proofToString(pointer, proof.getPointer());
+    return proofToString(pointer, Utils.pointer(proof));
   }
 
   private native String proofToString(long pointer, long proof);
 
   public String proofToString(Proof proof, ProofFormat format)
   {
-    return proofToString(pointer, proof.getPointer(), format.getValue());
+    return proofToString(pointer, Utils.pointer(proof), Utils.nonNull(format).getValue());
   }
 
   private native String proofToString(long pointer, long proof, int format);
@@ -398,14 +398,14 @@ public class Solver extends AbstractPointer
   /** With the names of assertions, keyed by their terms. */
   public String proofToString(Proof proof, ProofFormat format, Map<Term, String> assertionNames)
   {
-    return proofToString(pointer, proof.getPointer(), format.getValue(), assertionNames);
+    return proofToString(pointer, Utils.pointer(proof), Utils.nonNull(format).getValue(), assertionNames);
   }
 
   private native String proofToString(long pointer, long proof, int format, Map<Term, String> assertionNames);
 
   public Term getValue(Term term)
   {
-    return new Term(d_tm, getValue(pointer, term.getPointer()));
+    return new Term(d_tm, getValue(pointer, Utils.pointer(term)));
   }
 
   private native long getValue(long pointer, long term);
@@ -419,14 +419,14 @@ public class Solver extends AbstractPointer
 
   public Term[] getModelDomainElements(Sort sort)
   {
-    return Utils.getTerms(d_tm, getModelDomainElements(pointer, sort.getPointer()));
+    return Utils.getTerms(d_tm, getModelDomainElements(pointer, Utils.pointer(sort)));
   }
 
   private native long[] getModelDomainElements(long pointer, long sort);
 
   public boolean isModelCoreSymbol(Term v)
   {
-    return isModelCoreSymbol(pointer, v.getPointer());
+    return isModelCoreSymbol(pointer, Utils.pointer(v));
   }
 
   private native boolean isModelCoreSymbol(long pointer, long v);
@@ -440,7 +440,7 @@ public class Solver extends AbstractPointer
 
   public void blockModel(BlockModelsMode mode)
   {
-    blockModel(pointer, mode.getValue());
+    blockModel(pointer, Utils.nonNull(mode).getValue());
   }
 
   private native void blockModel(long pointer, int mode);
@@ -454,7 +454,7 @@ public class Solver extends AbstractPointer
 
   public void declareSepHeap(Sort locSort, Sort dataSort)
   {
-    declareSepHeap(pointer, locSort.getPointer(), dataSort.getPointer());
+    declareSepHeap(pointer, Utils.pointer(locSort), Utils.pointer(dataSort));
   }
 
   private native void declareSepHeap(long pointer, long locSort, long dataSort);
@@ -475,28 +475,28 @@ public class Solver extends AbstractPointer
 
   public Term getQuantifierElimination(Term q)
   {
-    return new Term(d_tm, getQuantifierElimination(pointer, q.getPointer()));
+    return new Term(d_tm, getQuantifierElimination(pointer, Utils.pointer(q)));
   }
 
   private native long getQuantifierElimination(long pointer, long q);
 
   public Term getQuantifierEliminationDisjunct(Term q)
   {
-    return new Term(d_tm, getQuantifierEliminationDisjunct(pointer, q.getPointer()));
+    return new Term(d_tm, getQuantifierEliminationDisjunct(pointer, Utils.pointer(q)));
   }
 
   private native long getQuantifierEliminationDisjunct(long pointer, long q);
 
   public Term getInterpolant(Term conj)
   {
-    return new Term(d_tm, getInterpolant(pointer, conj.getPointer()));
+    return new Term(d_tm, getInterpolant(pointer, Utils.pointer(conj)));
   }
 
   private native long getInterpolant(long pointer, long conj);
 
   public Term getInterpolant(Term conj, Grammar grammar)
   {
-    return new Term(d_tm, getInterpolant(pointer, conj.getPointer(), grammar.getPointer()));
+    return new Term(d_tm, getInterpolant(pointer, Utils.pointer(conj), Utils.pointer(grammar)));
   }
 
   private native long getInterpolant(long pointer, long conj, long grammar);
@@ -510,14 +510,14 @@ public class Solver extends AbstractPointer
 
   public Term getAbduct(Term conj)
   {
-    return new Term(d_tm, getAbduct(pointer, conj.getPointer()));
+    return new Term(d_tm, getAbduct(pointer, Utils.pointer(conj)));
   }
 
   private native long getAbduct(long pointer, long conj);
 
   public Term getAbduct(Term conj, Grammar grammar)
   {
-    return new Term(d_tm, getAbduct(pointer, conj.getPointer(), grammar.getPointer()));
+    return new Term(d_tm, getAbduct(pointer, Utils.pointer(conj), Utils.pointer(grammar)));
   }
 
   private native long getAbduct(long pointer, long conj, long grammar);
@@ -531,7 +531,7 @@ public class Solver extends AbstractPointer
 
   public Term declareSygusVar(String symbol, Sort sort)
   {
-    return new Term(d_tm, declareSygusVar(pointer, symbol, sort.getPointer()));
+    return new Term(d_tm, declareSygusVar(pointer, symbol, Utils.pointer(sort)));
   }
 
   private native long declareSygusVar(long pointer, String symbol, long sort);
@@ -545,21 +545,21 @@ public class Solver extends AbstractPointer
 
   public Term synthFun(String symbol, Term[] boundVars, Sort sort)
   {
-    return new Term(d_tm, synthFun(pointer, symbol, Utils.getPointers(boundVars), sort.getPointer()));
+    return new Term(d_tm, synthFun(pointer, symbol, Utils.getPointers(boundVars), Utils.pointer(sort)));
   }
 
   private native long synthFun(long pointer, String symbol, long[] boundVars, long sort);
 
   public Term synthFun(String symbol, Term[] boundVars, Sort sort, Grammar grammar)
   {
-    return new Term(d_tm, synthFun(pointer, symbol, Utils.getPointers(boundVars), sort.getPointer(), grammar.getPointer()));
+    return new Term(d_tm, synthFun(pointer, symbol, Utils.getPointers(boundVars), Utils.pointer(sort), Utils.pointer(grammar)));
   }
 
   private native long synthFun(long pointer, String symbol, long[] boundVars, long sort, long grammar);
 
   public void addSygusConstraint(Term term)
   {
-    addSygusConstraint(pointer, term.getPointer());
+    addSygusConstraint(pointer, Utils.pointer(term));
   }
 
   private native void addSygusConstraint(long pointer, long term);
@@ -573,7 +573,7 @@ public class Solver extends AbstractPointer
 
   public void addSygusAssume(Term term)
   {
-    addSygusAssume(pointer, term.getPointer());
+    addSygusAssume(pointer, Utils.pointer(term));
   }
 
   private native void addSygusAssume(long pointer, long term);
@@ -587,7 +587,7 @@ public class Solver extends AbstractPointer
 
   public void addSygusInvConstraint(Term inv, Term pre, Term trans, Term post)
   {
-    addSygusInvConstraint(pointer, inv.getPointer(), pre.getPointer(), trans.getPointer(), post.getPointer());
+    addSygusInvConstraint(pointer, Utils.pointer(inv), Utils.pointer(pre), Utils.pointer(trans), Utils.pointer(post));
   }
 
   private native void addSygusInvConstraint(long pointer, long inv, long pre, long trans, long post);
@@ -608,7 +608,7 @@ public class Solver extends AbstractPointer
 
   public Term getSynthSolution(Term term)
   {
-    return new Term(d_tm, getSynthSolution(pointer, term.getPointer()));
+    return new Term(d_tm, getSynthSolution(pointer, Utils.pointer(term)));
   }
 
   private native long getSynthSolution(long pointer, long term);
@@ -622,14 +622,14 @@ public class Solver extends AbstractPointer
 
   public Term findSynth(FindSynthTarget target)
   {
-    return new Term(d_tm, findSynth(pointer, target.getValue()));
+    return new Term(d_tm, findSynth(pointer, Utils.nonNull(target).getValue()));
   }
 
   private native long findSynth(long pointer, int target);
 
   public Term findSynth(FindSynthTarget target, Grammar grammar)
   {
-    return new Term(d_tm, findSynth(pointer, target.getValue(), grammar.getPointer()));
+    return new Term(d_tm, findSynth(pointer, Utils.nonNull(target).getValue(), Utils.pointer(grammar)));
   }
 
   private native long findSynth(long pointer, int target, long grammar);
@@ -648,7 +648,7 @@ public class Solver extends AbstractPointer
     {
       throw new TOVRAApiException("invalid null argument for 'oracle'");
     }
-    return new Term(d_tm, declareOracleFun(pointer, symbol, Utils.getPointers(sorts), sort.getPointer(), oracle));
+    return new Term(d_tm, declareOracleFun(pointer, symbol, Utils.getPointers(sorts), Utils.pointer(sort), oracle));
   }
 
   private native long declareOracleFun(long pointer, String symbol, long[] sorts, long sort, Object oracle);

@@ -33,7 +33,7 @@ public class Sort extends AbstractEquatablePointer implements Comparable<Sort>
   @Override
   public int compareTo(Sort s)
   {
-    return compareTo(pointer, s.getPointer());
+    return compareTo(pointer, Utils.pointer(s));
   }
 
   private native int compareTo(long pointer1, long pointer2);
@@ -472,7 +472,7 @@ public class Sort extends AbstractEquatablePointer implements Comparable<Sort>
 
   public Sort substitute(Sort sort, Sort replacement)
   {
-    return mk(substitute(pointer, sort.getPointer(), replacement.getPointer()));
+    return mk(substitute(pointer, Utils.pointer(sort), Utils.pointer(replacement)));
   }
 
   private native long substitute(long pointer, long sort, long replacement);

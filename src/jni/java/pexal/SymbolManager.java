@@ -11,7 +11,7 @@ public class SymbolManager extends AbstractPointer
 
   public SymbolManager(TermManager tm)
   {
-    super(tm, newSymbolManager(tm.getPointer()));
+    super(tm, newSymbolManager(Utils.pointer(tm)));
     d_tm = tm;
     d_owned = true;
   }

@@ -43,7 +43,7 @@ public class Term extends AbstractEquatablePointer implements Comparable<Term>, 
   @Override
   public int compareTo(Term t)
   {
-    return compareTo(pointer, t.getPointer());
+    return compareTo(pointer, Utils.pointer(t));
   }
 
   private native int compareTo(long pointer1, long pointer2);
@@ -160,7 +160,7 @@ public class Term extends AbstractEquatablePointer implements Comparable<Term>, 
 
   public Term substitute(Term term, Term replacement)
   {
-    return mk(substitute(pointer, term.getPointer(), replacement.getPointer()));
+    return mk(substitute(pointer, Utils.pointer(term), Utils.pointer(replacement)));
   }
 
   private native long substitute(long pointer, long term, long replacement);
@@ -182,42 +182,42 @@ public class Term extends AbstractEquatablePointer implements Comparable<Term>, 
 
   public Term andTerm(Term t)
   {
-    return mk(andTerm(pointer, t.getPointer()));
+    return mk(andTerm(pointer, Utils.pointer(t)));
   }
 
   private native long andTerm(long pointer, long other);
 
   public Term orTerm(Term t)
   {
-    return mk(orTerm(pointer, t.getPointer()));
+    return mk(orTerm(pointer, Utils.pointer(t)));
   }
 
   private native long orTerm(long pointer, long other);
 
   public Term xorTerm(Term t)
   {
-    return mk(xorTerm(pointer, t.getPointer()));
+    return mk(xorTerm(pointer, Utils.pointer(t)));
   }
 
   private native long xorTerm(long pointer, long other);
 
   public Term eqTerm(Term t)
   {
-    return mk(eqTerm(pointer, t.getPointer()));
+    return mk(eqTerm(pointer, Utils.pointer(t)));
   }
 
   private native long eqTerm(long pointer, long other);
 
   public Term impTerm(Term t)
   {
-    return mk(impTerm(pointer, t.getPointer()));
+    return mk(impTerm(pointer, Utils.pointer(t)));
   }
 
   private native long impTerm(long pointer, long other);
 
   public Term iteTerm(Term thenTerm, Term elseTerm)
   {
-    return mk(iteTerm(pointer, thenTerm.getPointer(), elseTerm.getPointer()));
+    return mk(iteTerm(pointer, Utils.pointer(thenTerm), Utils.pointer(elseTerm)));
   }
 
   private native long iteTerm(long pointer, long thenTerm, long elseTerm);
@@ -478,7 +478,7 @@ public class Term extends AbstractEquatablePointer implements Comparable<Term>, 
 
   public Term getRealAlgebraicNumberDefiningPolynomial(Term v)
   {
-    return mk(getRealAlgebraicNumberDefiningPolynomial(pointer, v.getPointer()));
+    return mk(getRealAlgebraicNumberDefiningPolynomial(pointer, Utils.pointer(v)));
   }
 
   private native long getRealAlgebraicNumberDefiningPolynomial(long pointer, long v);

@@ -1,8 +1,5 @@
 package pexal;
 
-import java.util.ArrayList;
-import java.util.List;
-
 /**
  * The factory of sorts, terms, operators and datatype declarations. Closing
  * it first closes every object made through it, solvers included, newest
@@ -10,7 +7,11 @@ import java.util.List;
  */
 public class TermManager extends AbstractPointer
 {
-  private final List<AbstractPointer> d_owned = new ArrayList<>();
+  /**
+   * The newest of the open objects made through this term manager, each
+   * linked to the one made before it; a closed object leaves the list.
+   */
+  private AbstractPointer d_newest;
 
   public TermManager()
   {
@@ -21,17 +22,45 @@ public class TermManager extends AbstractPointer
 
   void register(AbstractPointer p)
   {
-    d_owned.add(p);
+    p.d_older = d_newest;
+    if (d_newest != null)
+    {
+      d_newest.d_newer = p;
+    }
+    d_newest = p;
+  }
+
+  void unregister(AbstractPointer p)
+  {
+    if (p.d_newer != null)
+    {
+      p.d_newer.d_older = p.d_older;
+    }
+    else
+    {
+      d_newest = p.d_older;
+    }
+    if (p.d_older != null)
+    {
+      p.d_older.d_newer = p.d_newer;
+    }
+    p.d_older = null;
+    p.d_newer = null;
   }
 
   @Override
   public void deletePointer()
   {
-    for (int i = d_owned.size() - 1; i >= 0; i--)
+    while (d_newest != null)
     {
-      d_owned.get(i).deletePointer();
+      AbstractPointer p = d_newest;
+      p.deletePointer();
+      if (d_newest == p)
+      {
+        // An object that keeps its handle (a view of another's) leaves too.
+        unregister(p);
+      }
     }
-    d_owned.clear();
     super.deletePointer();
   }
 
@@ -89,7 +118,7 @@ public class TermManager extends AbstractPointer
 
   public Sort mkArraySort(Sort indexSort, Sort elemSort)
   {
-    return new Sort(this, mkArraySort(pointer, indexSort.getPointer(), elemSort.getPointer()));
+    return new Sort(this, mkArraySort(pointer, Utils.pointer(indexSort), Utils.pointer(elemSort)));
   }
 
   private native long mkArraySort(long pointer, long indexSort, long elemSort);
@@ -122,7 +151,7 @@ public class TermManager extends AbstractPointer
 
   public Sort mkDatatypeSort(DatatypeDecl dtypedecl)
   {
-    return new Sort(this, mkDatatypeSort(pointer, dtypedecl.getPointer()));
+    return new Sort(this, mkDatatypeSort(pointer, Utils.pointer(dtypedecl)));
   }
 
   private native long mkDatatypeSort(long pointer, long dtypedecl);
@@ -136,12 +165,12 @@ public class TermManager extends AbstractPointer
 
   public Sort mkFunctionSort(Sort domain, Sort codomain)
   {
-    return new Sort(this, mkFunctionSort(pointer, new long[] {domain.getPointer()}, codomain.getPointer()));
+    return new Sort(this, mkFunctionSort(pointer, new long[] {Utils.pointer(domain)}, Utils.pointer(codomain)));
   }
 
   public Sort mkFunctionSort(Sort[] sorts, Sort codomain)
   {
-    return new Sort(this, mkFunctionSort(pointer, Utils.getPointers(sorts), codomain.getPointer()));
+    return new Sort(this, mkFunctionSort(pointer, Utils.getPointers(sorts), Utils.pointer(codomain)));
   }
 
   private native long mkFunctionSort(long pointer, long[] sorts, long codomain);
@@ -190,28 +219,28 @@ public class TermManager extends AbstractPointer
 
   public Sort mkSetSort(Sort elemSort)
   {
-    return new Sort(this, mkSetSort(pointer, elemSort.getPointer()));
+    return new Sort(this, mkSetSort(pointer, Utils.pointer(elemSort)));
   }
 
   private native long mkSetSort(long pointer, long elemSort);
 
   public Sort mkBagSort(Sort elemSort)
   {
-    return new Sort(this, mkBagSort(pointer, elemSort.getPointer()));
+    return new Sort(this, mkBagSort(pointer, Utils.pointer(elemSort)));
   }
 
   private native long mkBagSort(long pointer, long elemSort);
 
   public Sort mkSequenceSort(Sort elemSort)
   {
-    return new Sort(this, mkSequenceSort(pointer, elemSort.getPointer()));
+    return new Sort(this, mkSequenceSort(pointer, Utils.pointer(elemSort)));
   }
 
   private native long mkSequenceSort(long pointer, long elemSort);
 
   public Sort mkNullableSort(Sort elemSort)
   {
-    return new Sort(this, mkNullableSort(pointer, elemSort.getPointer()));
+    return new Sort(this, mkNullableSort(pointer, Utils.pointer(elemSort)));
   }
 
   private native long mkNullableSort(long pointer, long elemSort);
@@ -225,7 +254,7 @@ public class TermManager extends AbstractPointer
 
   public Sort mkAbstractSort(SortKind kind)
   {
-    return new Sort(this, mkAbstractSort(pointer, kind.getValue()));
+    return new Sort(this, mkAbstractSort(pointer, Utils.nonNull(kind).getValue()));
   }
 
   private native long mkAbstractSort(long pointer, int kind);
@@ -272,70 +301,70 @@ public class TermManager extends AbstractPointer
 
   public Term mkTerm(Kind kind)
   {
-    return new Term(this, mkTerm(pointer, kind.getValue()));
+    return new Term(this, mkTerm(pointer, Utils.nonNull(kind).getValue()));
   }
 
   private native long mkTerm(long pointer, int kind);
 
   public Term mkTerm(Kind kind, Term child)
   {
-    return new Term(this, mkTerm(pointer, kind.getValue(), child.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.nonNull(kind).getValue(), Utils.pointer(child)));
   }
 
   private native long mkTerm(long pointer, int kind, long child);
 
   public Term mkTerm(Kind kind, Term child1, Term child2)
   {
-    return new Term(this, mkTerm(pointer, kind.getValue(), child1.getPointer(), child2.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.nonNull(kind).getValue(), Utils.pointer(child1), Utils.pointer(child2)));
   }
 
   private native long mkTerm(long pointer, int kind, long child1, long child2);
 
   public Term mkTerm(Kind kind, Term child1, Term child2, Term child3)
   {
-    return new Term(this, mkTerm(pointer, kind.getValue(), child1.getPointer(), child2.getPointer(), child3.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.nonNull(kind).getValue(), Utils.pointer(child1), Utils.pointer(child2), Utils.pointer(child3)));
   }
 
   private native long mkTerm(long pointer, int kind, long child1, long child2, long child3);
 
   public Term mkTerm(Kind kind, Term[] children)
   {
-    return new Term(this, mkTerm(pointer, kind.getValue(), Utils.getPointers(children)));
+    return new Term(this, mkTerm(pointer, Utils.nonNull(kind).getValue(), Utils.getPointers(children)));
   }
 
   private native long mkTerm(long pointer, int kind, long[] children);
 
   public Term mkTerm(Op op)
   {
-    return new Term(this, mkTerm(pointer, op.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.pointer(op)));
   }
 
   private native long mkTerm(long pointer, long op);
 
   public Term mkTerm(Op op, Term child)
   {
-    return new Term(this, mkTerm(pointer, op.getPointer(), child.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.pointer(op), Utils.pointer(child)));
   }
 
   private native long mkTerm(long pointer, long op, long child);
 
   public Term mkTerm(Op op, Term child1, Term child2)
   {
-    return new Term(this, mkTerm(pointer, op.getPointer(), child1.getPointer(), child2.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.pointer(op), Utils.pointer(child1), Utils.pointer(child2)));
   }
 
   private native long mkTerm(long pointer, long op, long child1, long child2);
 
   public Term mkTerm(Op op, Term child1, Term child2, Term child3)
   {
-    return new Term(this, mkTerm(pointer, op.getPointer(), child1.getPointer(), child2.getPointer(), child3.getPointer()));
+    return new Term(this, mkTerm(pointer, Utils.pointer(op), Utils.pointer(child1), Utils.pointer(child2), Utils.pointer(child3)));
   }
 
   private native long mkTerm(long pointer, long op, long child1, long child2, long child3);
 
   public Term mkTerm(Op op, Term[] children)
   {
-    return new Term(this, mkTerm(pointer, op.getPointer(), Utils.getPointers(children)));
+    return new Term(this, mkTerm(pointer, Utils.pointer(op), Utils.getPointers(children)));
   }
 
   private native long mkTerm(long pointer, long op, long[] children);
@@ -349,119 +378,119 @@ public class TermManager extends AbstractPointer
 
   public Term mkNullableSome(Term term)
   {
-    return new Term(this, mkNullableSome(pointer, term.getPointer()));
+    return new Term(this, mkNullableSome(pointer, Utils.pointer(term)));
   }
 
   private native long mkNullableSome(long pointer, long term);
 
   public Term mkNullableVal(Term term)
   {
-    return new Term(this, mkNullableVal(pointer, term.getPointer()));
+    return new Term(this, mkNullableVal(pointer, Utils.pointer(term)));
   }
 
   private native long mkNullableVal(long pointer, long term);
 
   public Term mkNullableIsNull(Term term)
   {
-    return new Term(this, mkNullableIsNull(pointer, term.getPointer()));
+    return new Term(this, mkNullableIsNull(pointer, Utils.pointer(term)));
   }
 
   private native long mkNullableIsNull(long pointer, long term);
 
   public Term mkNullableIsSome(Term term)
   {
-    return new Term(this, mkNullableIsSome(pointer, term.getPointer()));
+    return new Term(this, mkNullableIsSome(pointer, Utils.pointer(term)));
   }
 
   private native long mkNullableIsSome(long pointer, long term);
 
   public Term mkNullableNull(Sort sort)
   {
-    return new Term(this, mkNullableNull(pointer, sort.getPointer()));
+    return new Term(this, mkNullableNull(pointer, Utils.pointer(sort)));
   }
 
   private native long mkNullableNull(long pointer, long sort);
 
   public Term mkNullableLift(Kind kind, Term[] args)
   {
-    return new Term(this, mkNullableLift(pointer, kind.getValue(), Utils.getPointers(args)));
+    return new Term(this, mkNullableLift(pointer, Utils.nonNull(kind).getValue(), Utils.getPointers(args)));
   }
 
   private native long mkNullableLift(long pointer, int kind, long[] args);
 
   public Op mkOp(Kind kind)
   {
-    return new Op(this, mkOp(pointer, kind.getValue()));
+    return new Op(this, mkOp(pointer, Utils.nonNull(kind).getValue()));
   }
 
   private native long mkOp(long pointer, int kind);
 
   public Op mkOp(Kind kind, int index)
   {
-    return new Op(this, mkOp(pointer, kind.getValue(), index));
+    return new Op(this, mkOp(pointer, Utils.nonNull(kind).getValue(), index));
   }
 
   private native long mkOp(long pointer, int kind, int index);
 
   public Op mkOp(Kind kind, int index1, int index2)
   {
-    return new Op(this, mkOp(pointer, kind.getValue(), index1, index2));
+    return new Op(this, mkOp(pointer, Utils.nonNull(kind).getValue(), index1, index2));
   }
 
   private native long mkOp(long pointer, int kind, int index1, int index2);
 
   public Op mkOp(Kind kind, int[] indices)
   {
-    return new Op(this, mkOp(pointer, kind.getValue(), indices));
+    return new Op(this, mkOp(pointer, Utils.nonNull(kind).getValue(), indices));
   }
 
   private native long mkOp(long pointer, int kind, int[] indices);
 
   public Op mkOp(Kind kind, String arg)
   {
-    return new Op(this, mkOp(pointer, kind.getValue(), arg));
+    return new Op(this, mkOp(pointer, Utils.nonNull(kind).getValue(), arg));
   }
 
   private native long mkOp(long pointer, int kind, String arg);
 
   public Term mkConst(Sort sort, String symbol)
   {
-    return new Term(this, mkConst(pointer, sort.getPointer(), symbol));
+    return new Term(this, mkConst(pointer, Utils.pointer(sort), symbol));
   }
 
   private native long mkConst(long pointer, long sort, String symbol);
 
   public Term mkConst(Sort sort)
   {
-    return new Term(this, mkConst(pointer, sort.getPointer()));
+    return new Term(this, mkConst(pointer, Utils.pointer(sort)));
   }
 
   private native long mkConst(long pointer, long sort);
 
   public Term mkVar(Sort sort, String symbol)
   {
-    return new Term(this, mkVar(pointer, sort.getPointer(), symbol));
+    return new Term(this, mkVar(pointer, Utils.pointer(sort), symbol));
   }
 
   private native long mkVar(long pointer, long sort, String symbol);
 
   public Term mkSkolem(SkolemId id, Term[] indices)
   {
-    return new Term(this, mkSkolem(pointer, id.getValue(), Utils.getPointers(indices)));
+    return new Term(this, mkSkolem(pointer, Utils.nonNull(id).getValue(), Utils.getPointers(indices)));
   }
 
   private native long mkSkolem(long pointer, int id, long[] indices);
 
   public int getNumIndicesForSkolemId(SkolemId id)
   {
-    return getNumIndicesForSkolemId(pointer, id.getValue());
+    return getNumIndicesForSkolemId(pointer, Utils.nonNull(id).getValue());
   }
 
   private native int getNumIndicesForSkolemId(long pointer, int id);
 
   public Term mkCardinalityConstraint(Sort sort, int upperBound)
   {
-    return new Term(this, mkCardinalityConstraint(pointer, sort.getPointer(), upperBound));
+    return new Term(this, mkCardinalityConstraint(pointer, Utils.pointer(sort), upperBound));
   }
 
   private native long mkCardinalityConstraint(long pointer, long sort, int upperBound);
@@ -559,42 +588,42 @@ public class TermManager extends AbstractPointer
 
   public Term mkEmptySet(Sort sort)
   {
-    return new Term(this, mkEmptySet(pointer, sort.getPointer()));
+    return new Term(this, mkEmptySet(pointer, Utils.pointer(sort)));
   }
 
   private native long mkEmptySet(long pointer, long sort);
 
   public Term mkEmptyBag(Sort sort)
   {
-    return new Term(this, mkEmptyBag(pointer, sort.getPointer()));
+    return new Term(this, mkEmptyBag(pointer, Utils.pointer(sort)));
   }
 
   private native long mkEmptyBag(long pointer, long sort);
 
   public Term mkEmptySequence(Sort sort)
   {
-    return new Term(this, mkEmptySequence(pointer, sort.getPointer()));
+    return new Term(this, mkEmptySequence(pointer, Utils.pointer(sort)));
   }
 
   private native long mkEmptySequence(long pointer, long sort);
 
   public Term mkUniverseSet(Sort sort)
   {
-    return new Term(this, mkUniverseSet(pointer, sort.getPointer()));
+    return new Term(this, mkUniverseSet(pointer, Utils.pointer(sort)));
   }
 
   private native long mkUniverseSet(long pointer, long sort);
 
   public Term mkSepNil(Sort sort)
   {
-    return new Term(this, mkSepNil(pointer, sort.getPointer()));
+    return new Term(this, mkSepNil(pointer, Utils.pointer(sort)));
   }
 
   private native long mkSepNil(long pointer, long sort);
 
   public Term mkConstArray(Sort sort, Term val)
   {
-    return new Term(this, mkConstArray(pointer, sort.getPointer(), val.getPointer()));
+    return new Term(this, mkConstArray(pointer, Utils.pointer(sort), Utils.pointer(val)));
   }
 
   private native long mkConstArray(long pointer, long sort, long val);
@@ -632,7 +661,7 @@ public class TermManager extends AbstractPointer
 
   public Term mkFiniteFieldElem(String val, Sort sort, int base)
   {
-    return new Term(this, mkFiniteFieldElem(pointer, val, sort.getPointer(), base));
+    return new Term(this, mkFiniteFieldElem(pointer, val, Utils.pointer(sort), base));
   }
 
   private native long mkFiniteFieldElem(long pointer, String val, long sort, int base);
@@ -674,21 +703,21 @@ public class TermManager extends AbstractPointer
 
   public Term mkFloatingPoint(int exp, int sig, Term val)
   {
-    return new Term(this, mkFloatingPoint(pointer, exp, sig, val.getPointer()));
+    return new Term(this, mkFloatingPoint(pointer, exp, sig, Utils.pointer(val)));
   }
 
   private native long mkFloatingPoint(long pointer, int exp, int sig, long val);
 
   public Term mkFloatingPoint(Term sign, Term exp, Term sig)
   {
-    return new Term(this, mkFloatingPointX(pointer, sign.getPointer(), exp.getPointer(), sig.getPointer()));
+    return new Term(this, mkFloatingPointX(pointer, Utils.pointer(sign), Utils.pointer(exp), Utils.pointer(sig)));
   }
 
   private native long mkFloatingPointX(long pointer, long sign, long exp, long sig);
 
   public Term mkRoundingMode(RoundingMode rm)
   {
-    return new Term(this, mkRoundingMode(pointer, rm.getValue()));
+    return new Term(this, mkRoundingMode(pointer, Utils.nonNull(rm).getValue()));
   }
 
   private native long mkRoundingMode(long pointer, int rm);

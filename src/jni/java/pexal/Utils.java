@@ -5,6 +5,25 @@ final class Utils
 {
   private Utils() {}
 
+  /**
+   * The argument itself; a null argument is refused as the natives refuse
+   * null arrays and elements, whatever its type.
+   */
+  static <T> T nonNull(T argument)
+  {
+    if (argument == null)
+    {
+      throw new TOVRAApiException("invalid null argument");
+    }
+    return argument;
+  }
+
+  /** The handle of the object given as an argument; null is refused. */
+  static long pointer(AbstractPointer argument)
+  {
+    return nonNull(argument).getPointer();
+  }
+
   /** The handles of the objects; a null element is refused. */
   static long[] getPointers(AbstractPointer[] objects)
   {

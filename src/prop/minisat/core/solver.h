@@ -62,7 +62,8 @@ class Solver : protected EnvObj
 
   /**
    * proxy may be null: a plain SAT solver. ppm is null unless proofs are
-   * produced. The search statistics table goes to out.
+   * produced. The clause dump goes to out; the search statistics table, a
+   * diagnostic, to the diagnostic stream of the options.
    */
   Solver(Env& env,
          prop::TheoryProxy* proxy,
@@ -347,8 +348,10 @@ class Solver : protected EnvObj
    */
   vec<CRef> queuedPersistent;
   bool trackQueued;
-  /** Where the statistics table and the dump go. */
+  /** Where the clause dump goes. */
   std::ostream& out;
+  /** Where the statistics table goes when verbosity is on. */
+  std::ostream& diag() const { return verbose(1); }
 
 
   /** Sets busy and restores its previous value when it goes. */

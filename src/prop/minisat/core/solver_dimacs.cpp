@@ -80,7 +80,7 @@ void Solver::toDimacs(std::ostream& out)
   }
   if (verbosity > 0)
   {
-    printFormatted(out, "Wrote %d clauses with %d variables.\n", cnt, max);
+    printFormatted(diag(), "Wrote %d clauses with %d variables.\n", cnt, max);
   }
   out.flush();
 }

@@ -72,7 +72,7 @@ lbool Solver::solve_()
 
   if (verbosity >= 1)
   {
-    out << "============================[ Search Statistics "
+    diag() << "============================[ Search Statistics "
            "]=============================\n"
         << "| Conflicts |          ORIGINAL         |          LEARNT          "
            "| Progress |\n"
@@ -102,8 +102,7 @@ lbool Solver::solve_()
   }
   if (!withinBudget()) status = l_Undef;
 
-  if (verbosity >= 1) out << s_rule;
-  out.flush();
+  if (verbosity >= 1) diag() << s_rule << std::flush;
 
   if (status == l_True)
   {
@@ -267,7 +266,7 @@ void Solver::printProgressLine()
 {
   int32_t rootAssigns = trailLimits.size() == 0 ? trail.size() : trailLimits[0];
   printFormatted(
-      out,
+      diag(),
       "| %9d | %7d %8d %8d | %8d %8d %6.0f | %6.3f %% |\n",
       static_cast<int32_t>(counters.conflicts),
       static_cast<int32_t>(counters.decVars) - rootAssigns,

@@ -465,7 +465,7 @@ bool SimpSolver::eliminate(bool turnOffElim)
 
   if (verbosity >= 1 && eliminationStack.size() > 0)
   {
-    printFormatted(out,
+    printFormatted(diag(),
                    "|  Eliminated clauses:     %10.2f Mb                      "
                    "                |\n",
                    static_cast<double>(eliminationStack.size()) * 4 / 1048576);
@@ -553,8 +553,8 @@ lbool SimpSolver::solve_(bool doSimp, bool turnOffSimp)
       result = l_False;
       if (verbosity >= 1)
       {
-        out << "==============================================================="
-               "================\n";
+        diag() << "============================================================"
+                  "===================\n";
       }
     }
   }
