@@ -47,6 +47,7 @@ EqualityEngine::EqualityEngine(Env& env,
       d_applicationLookupsCount(context),
       d_nodesCount(context),
       d_mergeLogSize(context),
+      d_parentArcLogSize(context),
       d_equalityTriggersCount(context),
       d_subtermEvaluatesSize(context),
       d_stats(statisticsRegistry(), name),
@@ -151,6 +152,7 @@ EqualityNodeId EqualityEngine::newNode(TNode t)
   d_applications.push_back(FunctionApplicationPair());
   d_nodeTriggers.push_back(NULL_TRIGGER_ID);
   d_equalityGraph.push_back(NULL_EDGE_ID);
+  d_parentArc.push_back(NULL_EDGE_ID);
   d_nodeTriggerSet.push_back(NULL_SET_REF);
   d_isConstant.push_back(false);
   d_subtermsToEvaluate.push_back(0);

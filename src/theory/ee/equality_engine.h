@@ -278,14 +278,6 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
     context::UndoHashMap<EqualityPair, uint32_t, PairHashFunction> d_pairs;
     std::vector<std::shared_ptr<EqProof>> d_proofs;
   };
-  /** One entry of the breadth-first search over a class's tree. */
-  struct BfsData
-  {
-    EqualityNodeId d_nodeId;
-    /** The arc by which the entry was reached; NULL_EDGE_ID at the start. */
-    EqualityEdgeId d_edgeId;
-    size_t d_previousIndex;
-  };
   /** One pending piece of an explanation search. */
   struct ExplainTask
   {
@@ -319,10 +311,8 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
     std::vector<ExplainTask> d_tasks;
     /** The path found by the last findPath. */
     std::vector<PathStep> d_path;
-    /** Reused by every path search of one call: the search from t1. */
-    std::vector<BfsData> d_queue;
-    /** The search from t2. */
-    std::vector<BfsData> d_queueFromT2;
+    /** The t1 half of the last path, from t1 up to where the halves meet. */
+    std::vector<PathStep> d_pathFromT1;
     /** Per search with a proof, the steps of its path so far. */
     std::vector<std::vector<std::shared_ptr<EqProof>>> d_paths;
     /** The pairs a step of a path rests on. */
@@ -463,6 +453,10 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                     EqualityNodeId t2,
                     uint32_t type,
                     TNode reason);
+  /** Makes id the root of its tree in the rooted equality forest. */
+  void reroot(EqualityNodeId id);
+  /** Sets the arc to the parent of id, logging the old one. */
+  void setParentArc(EqualityNodeId id, EqualityEdgeId arc);
 
   /* Trigger-term sets. */
   TriggerTermSetRef newTriggerTermSet(TheoryIdSet newSetTags,
@@ -588,6 +582,17 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   std::vector<Equality> d_mergeLog;
   std::vector<EqualityEdge> d_equalityEdges;
   std::vector<EqualityEdgeId> d_equalityGraph;
+  /**
+   * The equality forest kept rooted: per node id, the arc from the node to
+   * its parent in its tree (NULL_EDGE_ID at a root). An edge hangs the
+   * tree of the smaller class from the other end, re-rooted at its own end,
+   * so that the path between two nodes of a tree runs up from both to
+   * where they meet: an explanation costs the length of its path, not the
+   * size of the class. Changes are logged and undone with the edges.
+   */
+  std::vector<EqualityEdgeId> d_parentArc;
+  std::vector<std::pair<EqualityNodeId, EqualityEdgeId>> d_parentArcLog;
+  context::CDO<uint32_t> d_parentArcLogSize;
   std::vector<Trigger> d_equalityTriggers;
   std::vector<TriggerInfo> d_triggerInfos;
   context::CDO<uint32_t> d_equalityTriggersCount;
@@ -642,11 +647,11 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
       d_explainPresent;
   /**
    * Scratch of the explanation path search, by node: the search that
-   * reached it (high 32 bits), from which end (bit 31) and its place in
-   * that end's queue. Only entries of the current search count.
+   * reached it, and whether from the t2 end (bit 0). Only entries of the
+   * current search count.
    */
   mutable std::vector<uint64_t> d_searchMarks;
-  mutable uint32_t d_searchGeneration = 0;
+  mutable uint64_t d_searchGeneration = 0;
 
   static EqualityEngineNotifyNone s_notifyNone;
 };

@@ -340,95 +340,72 @@ void EqualityEngine::findPath(EqualityNodeId t1Id,
                               EqualityNodeId t2Id,
                               ExplainState& state) const
 {
-  // The arcs of the equality graph form a forest, so the path from t1 to
-  // t2 is unique. It is searched breadth-first from both ends at once,
-  // always widening the smaller frontier: a search from one end alone
-  // visits every neighbour of a hub (the class of true has an arc to every
-  // asserted atom) before it goes deeper. Skipping the arc an entry came by
-  // is enough to avoid revisits.
+  // The arcs form a forest kept rooted (addGraphEdge), so the unique path
+  // from t1 to t2 runs up from both ends to the first node both reach. The
+  // two ends climb in turn, each marking what it passes, so the walk costs
+  // about the length of the path whatever the size of the class.
   if (d_searchMarks.size() < d_nodes.size())
   {
     d_searchMarks.resize(d_nodes.size(), 0);
   }
-  if (++d_searchGeneration == 0)
-  {
-    std::fill(d_searchMarks.begin(), d_searchMarks.end(), 0);
-    d_searchGeneration = 1;
-  }
-  const uint64_t generation = uint64_t{d_searchGeneration} << 32;
-  constexpr uint64_t fromT2Bit = uint64_t{1} << 31;
-  std::vector<BfsData>& fromT1 = state.d_queue;
-  std::vector<BfsData>& fromT2 = state.d_queueFromT2;
-  fromT1.clear();
-  fromT2.clear();
-  fromT1.push_back(BfsData{t1Id, NULL_EDGE_ID, 0});
-  fromT2.push_back(BfsData{t2Id, NULL_EDGE_ID, 0});
+  const uint64_t generation = (++d_searchGeneration) << 1;
+  constexpr uint64_t fromT2 = 1;
   d_searchMarks[t1Id] = generation;
-  d_searchMarks[t2Id] = generation | fromT2Bit;
-  size_t next1 = 0;
-  size_t next2 = 0;
-  // The meeting arc, directed from the t1 side to the t2 side.
-  size_t meet1 = 0;
-  size_t meet2 = 0;
-  EqualityEdgeId meetEdge = NULL_EDGE_ID;
-  while (meetEdge == NULL_EDGE_ID)
+  d_searchMarks[t2Id] = generation | fromT2;
+  EqualityNodeId ends[2] = {t1Id, t2Id};
+  EqualityNodeId meet = NULL_NODE_ID;
+  while (meet == NULL_NODE_ID)
   {
-    AlwaysAssert(next1 < fromT1.size() && next2 < fromT2.size())
+    AlwaysAssert(ends[0] != NULL_NODE_ID || ends[1] != NULL_NODE_ID)
         << "explaining " << d_nodes[t1Id] << " = " << d_nodes[t2Id]
         << ", which do not hold";
-    bool expandT1 = fromT1.size() - next1 <= fromT2.size() - next2;
-    std::vector<BfsData>& queue = expandT1 ? fromT1 : fromT2;
-    size_t index = expandT1 ? next1++ : next2++;
-    BfsData current = queue[index];
-    for (EqualityEdgeId e = d_equalityGraph[current.d_nodeId];
-         e != NULL_EDGE_ID;
-         e = d_equalityEdges[e].d_nextId)
+    for (uint64_t side = 0; side < 2 && meet == NULL_NODE_ID; ++side)
     {
-      if ((e ^ current.d_edgeId) < 2)
+      EqualityNodeId& end = ends[side];
+      if (end == NULL_NODE_ID)
       {
         continue;
       }
-      EqualityNodeId target = d_equalityEdges[e].d_nodeId;
-      uint64_t mark = d_searchMarks[target];
-      if ((mark & ~uint64_t{UINT32_MAX}) == generation)
+      EqualityEdgeId up = d_parentArc[end];
+      if (up == NULL_EDGE_ID)
       {
-        // In a forest only the other search can have reached it.
-        size_t other = static_cast<size_t>(mark & (fromT2Bit - 1));
-        meet1 = expandT1 ? index : other;
-        meet2 = expandT1 ? other : index;
-        meetEdge = expandT1 ? e : e ^ 1;
-        break;
+        end = NULL_NODE_ID;
+        continue;
       }
-      d_searchMarks[target] =
-          generation | (expandT1 ? 0 : fromT2Bit) | queue.size();
-      queue.push_back(BfsData{target, e, index});
+      end = d_equalityEdges[up].d_nodeId;
+      uint64_t mark = d_searchMarks[end];
+      if (mark == (generation | (side ^ fromT2)))
+      {
+        meet = end;
+      }
+      else if (mark != (generation | side))
+      {
+        d_searchMarks[end] = generation | side;
+      }
     }
   }
 
-  // The path from the t2 end back to t1.
+  // The path from the t2 end back to t1: each step goes from the node
+  // nearer t1 to the node nearer t2.
   std::vector<PathStep>& path = state.d_path;
   path.clear();
-  // On the t2 side each entry was reached from its predecessor, which is
-  // nearer t2: the step toward t2 takes the reverse arc.
-  for (size_t i = meet2; fromT2[i].d_edgeId != NULL_EDGE_ID;
-       i = fromT2[i].d_previousIndex)
+  for (EqualityNodeId x = t2Id; x != meet;)
   {
-    const BfsData& entry = fromT2[i];
-    path.push_back(PathStep{entry.d_nodeId,
-                            fromT2[entry.d_previousIndex].d_nodeId,
-                            entry.d_edgeId ^ 1});
+    EqualityEdgeId up = d_parentArc[x];
+    EqualityNodeId parent = d_equalityEdges[up].d_nodeId;
+    path.push_back(PathStep{parent, x, up ^ 1});
+    x = parent;
   }
-  std::reverse(path.begin(), path.end());
-  path.push_back(
-      PathStep{fromT1[meet1].d_nodeId, fromT2[meet2].d_nodeId, meetEdge});
-  for (size_t i = meet1; fromT1[i].d_edgeId != NULL_EDGE_ID;
-       i = fromT1[i].d_previousIndex)
+  std::vector<PathStep>& fromT1 = state.d_pathFromT1;
+  fromT1.clear();
+  for (EqualityNodeId y = t1Id; y != meet;)
   {
-    const BfsData& entry = fromT1[i];
-    path.push_back(PathStep{fromT1[entry.d_previousIndex].d_nodeId,
-                            entry.d_nodeId,
-                            entry.d_edgeId});
+    EqualityEdgeId up = d_parentArc[y];
+    EqualityNodeId parent = d_equalityEdges[up].d_nodeId;
+    fromT1.push_back(PathStep{y, parent, up});
+    y = parent;
   }
+  path.insert(path.end(), fromT1.rbegin(), fromT1.rend());
 }
 
 void EqualityEngine::pushPathTasks(const ExplainTask& task,

@@ -313,6 +313,42 @@ void EqualityEngine::addGraphEdge(EqualityNodeId t1,
       EqualityEdge{t1, d_equalityGraph[t2], type, reason});
   d_equalityGraph[t1] = edge;
   d_equalityGraph[t2] = edge | 1;
+  // The two ends lie in different trees (a conflict between constants
+  // joins them too). The smaller class's tree hangs from the other end.
+  if (d_equalityNodes[findOf(t1)].d_size <= d_equalityNodes[findOf(t2)].d_size)
+  {
+    reroot(t1);
+    setParentArc(t1, edge);
+  }
+  else
+  {
+    reroot(t2);
+    setParentArc(t2, edge | 1);
+  }
+  d_parentArcLogSize = static_cast<uint32_t>(d_parentArcLog.size());
+}
+
+void EqualityEngine::reroot(EqualityNodeId id)
+{
+  // Reverses the arcs on the way from id up to the root.
+  EqualityEdgeId down = NULL_EDGE_ID;
+  for (EqualityNodeId current = id; current != NULL_NODE_ID;)
+  {
+    EqualityEdgeId up = d_parentArc[current];
+    setParentArc(current, down);
+    if (up == NULL_EDGE_ID)
+    {
+      break;
+    }
+    down = up ^ 1;
+    current = d_equalityEdges[up].d_nodeId;
+  }
+}
+
+void EqualityEngine::setParentArc(EqualityNodeId id, EqualityEdgeId arc)
+{
+  d_parentArcLog.emplace_back(id, d_parentArc[id]);
+  d_parentArc[id] = arc;
 }
 
 bool EqualityEngine::merge(EqualityNodeId class1Id,
@@ -560,6 +596,11 @@ void EqualityEngine::backtrack()
     }
     d_equalityEdges.resize(edgesToKeep);
   }
+  for (size_t i = d_parentArcLog.size(); i-- > d_parentArcLogSize;)
+  {
+    d_parentArc[d_parentArcLog[i].first] = d_parentArcLog[i].second;
+  }
+  d_parentArcLog.resize(d_parentArcLogSize);
 
   for (size_t i = d_triggerTermSetUpdates.size();
        i-- > d_triggerTermSetUpdatesSize;)
@@ -607,6 +648,7 @@ void EqualityEngine::backtrack()
     d_applications.resize(count);
     d_equalityNodes.resize(count);
     d_equalityGraph.resize(count);
+    d_parentArc.resize(count);
     d_nodeTriggers.resize(count);
     d_nodeTriggerSet.resize(count);
     d_isConstant.resize(count);
