@@ -58,8 +58,15 @@ Usage:
       Shrink a script while it shows the same kind of finding (delta
       debugging over commands, then over subterms) and print the result
       (also saved as DIR/FILE.min.smt2 when --out is given).
-  difftest.py --print SEED [--arrays]
+  difftest.py --print SEED [--arrays] [--one-shot]
       Print the script the generator makes for SEED.
+
+With --one-shot every script is cut down to one check: what comes before
+its first check-sat (or before the first pop, reset or reset-assertions),
+then check-sat, without model options, model commands, push, unsat cores
+or an expected status; a check-sat-assuming asserts its assumptions.
+Options that only work on such scripts (--incremental=false with
+--sort-inference or --ite-simp, say) are tested this way.
 """
 
 import argparse
@@ -932,6 +939,42 @@ def generate(seed, arrays=False):
     return Generator(seed, arrays).make()
 
 
+# Options and commands a one-shot script goes without.
+ONE_SHOT_DROPPED_OPTIONS = {":produce-models", ":produce-assignments",
+                            ":produce-unsat-cores", ":produce-unsat-assumptions",
+                            ":incremental"}
+ONE_SHOT_DROPPED_COMMANDS = {
+    "get-value", "get-model", "get-assignment", "push", "get-unsat-core",
+    "get-unsat-assumptions", "get-assertions"}
+
+
+def one_shot(text):
+    """TEXT cut down to one check (see --one-shot)."""
+    out = []
+    for c in parse_all(text):
+        if not isinstance(c, list) or not c:
+            continue
+        head = c[0]
+        if head == "set-option" and len(c) > 1 \
+                and c[1] in ONE_SHOT_DROPPED_OPTIONS:
+            continue
+        if head == "set-info" and len(c) > 1 and c[1] == ":status":
+            continue
+        if head in ONE_SHOT_DROPPED_COMMANDS:
+            continue
+        if head in ("pop", "reset", "reset-assertions", "exit"):
+            break
+        if head == "check-sat-assuming":
+            if len(c) > 1 and isinstance(c[1], list):
+                out += [["assert", a] for a in c[1]]
+            break
+        if head == "check-sat":
+            break
+        out.append(c)
+    out.append(["check-sat"])
+    return "\n".join(show(c) for c in out) + "\n"
+
+
 # ---------------------------------------------------------------------------
 # Running and judging
 
@@ -1639,6 +1682,8 @@ def save(outdir, name, text, findings, judge):
 
 
 def one(args, label, text, options):
+    if args.one_shot:
+        text = one_shot(text)
     judge = Judge(args.tovra, args.z3, args.timeout,
                   options + command_line(text))
     findings, stats = judge.judge(text)
@@ -1668,6 +1713,7 @@ def main():
     ap.add_argument("--print", type=int, dest="print_seed")
     ap.add_argument("--random-options", action="store_true")
     ap.add_argument("--arrays", action="store_true")
+    ap.add_argument("--one-shot", action="store_true")
     ap.add_argument("tovra_options", nargs="*")
     args = ap.parse_args()
     # Scripts nest terms thousands of levels deep; the s-expression helpers
@@ -1675,7 +1721,8 @@ def main():
     sys.setrecursionlimit(200000)
     threading.stack_size(512 * 1024 * 1024)
     if args.print_seed is not None:
-        sys.stdout.write(generate(args.print_seed, args.arrays))
+        text = generate(args.print_seed, args.arrays)
+        sys.stdout.write(one_shot(text) if args.one_shot else text)
         return 0
     if not args.tovra:
         ap.error("--tovra is required")

@@ -27,6 +27,13 @@ Families (NAME SIZE gives one file NAME_SIZE[_VARIANT]_SEED.smt2):
               constants.
   ite         chains of n if-then-else terms over function applications,
               with random equalities and disequalities between the chains.
+  boolite     four chains (nested lets) of n Boolean if-then-else formulas
+              whose branches share subformulas, some branches false
+              (chains that compress to conjunctions), over equalities and
+              predicates.
+  constite    (QF_LIA, or QF_BV with variant bv) if-then-else trees of
+              depth n with constant leaves, compared with each other and
+              with constants: the shape that ITE simplification folds.
 
 Everything is decided by --seed, so a file set is reproducible.
 
@@ -279,6 +286,73 @@ def ite(rng, n, variant):
     return finish(lines)
 
 
+def boolite(rng, n, variant):
+    lines = []
+    header(lines)
+    consts = ["a%d" % i for i in range(max(4, n // 4))]
+    declare_consts(lines, consts)
+    lines.append("(declare-fun f (U) U)")
+    lines.append("(declare-fun p (U) Bool)")
+
+    def atom():
+        x, y = rng.sample(consts, 2)
+        return rng.choice(["(= %s %s)" % (x, y), "(p %s)" % x,
+                           "(= (f %s) %s)" % (x, y)])
+
+    shared = ["s%d" % i for i in range(max(2, n // 8))]
+    for name in shared:
+        lines.append("(define-fun %s () Bool (or %s %s))" % (
+            name, atom(), atom()))
+    # Each chain is one assertion of nested lets, so that every link is
+    # shared by the next one (a DAG, not an exponential tree).
+    for chain in range(4):
+        current = rng.choice(shared)
+        opened = []
+        for i in range(n):
+            condition = rng.choice([atom(), rng.choice(shared)])
+            other = rng.choice(["false", atom(), rng.choice(shared)])
+            if rng.random() < 0.5:
+                formula = "(ite %s %s %s)" % (condition, current, other)
+            else:
+                formula = "(ite %s %s %s)" % (condition, other, current)
+            current = "c%d_%d" % (chain, i)
+            opened.append("(let ((%s %s))" % (current, formula))
+        lines.append("(assert %s (or %s %s)%s)" % (
+            "\n  ".join(opened), current, rng.choice(shared), ")" * n))
+    lines.append("(assert (not (= (f %s) %s)))" % tuple(rng.sample(consts, 2)))
+    return finish(lines)
+
+
+def constite(rng, n, variant):
+    bv = variant == "bv"
+    lines = ["(set-logic %s)" % ("QF_BV" if bv else "QF_LIA")]
+    conds = ["c%d" % i for i in range(n)]
+    for c in conds:
+        lines.append("(declare-const %s Bool)" % c)
+    if bv:
+        lines.append("(declare-const x (_ BitVec 8))")
+        literal = lambda v: "(_ bv%d 8)" % v  # noqa: E731
+    else:
+        lines.append("(declare-const x Int)")
+        literal = str
+
+    def tree(depth):
+        if depth == 0:
+            return literal(rng.randrange(8))
+        return "(ite %s %s %s)" % (rng.choice(conds), tree(depth - 1),
+                                   tree(depth - 1) if rng.random() < 0.3
+                                   else literal(rng.randrange(8)))
+
+    trees = [tree(n) for _ in range(6)]
+    less = "bvult" if bv else "<"
+    for i in range(0, len(trees), 2):
+        lines.append("(assert (or (= %s %s) (%s %s %s)))" % (
+            trees[i], trees[i + 1], less, trees[i], literal(3)))
+    lines.append("(assert (= x %s))" % trees[0])
+    lines.append("(assert (distinct x %s))" % literal(rng.randrange(8)))
+    return finish(lines)
+
+
 FAMILIES = {
     "diamond": (diamond, ["unsat", "sat"]),
     "pigeon": (pigeon, ["unsat", "sat"]),
@@ -287,6 +361,8 @@ FAMILIES = {
     "cycle": (cycle, [None]),
     "cnf": (cnf, [None]),
     "ite": (ite, [None]),
+    "boolite": (boolite, [None]),
+    "constite": (constite, ["int", "bv"]),
 }
 
 

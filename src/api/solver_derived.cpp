@@ -1,5 +1,7 @@
 // Derived queries: quantifier elimination, interpolants, abducts, model
 // blocking and instantiations.
+#include <sstream>
+
 #include "api/solver_checks.h"
 #include "options/options.h"
 #include "smt/solver_engine.h"
@@ -151,7 +153,9 @@ std::string Solver::getInstantiations() const
                               || mode == internal::SmtMode::UNKNOWN)
       << "cannot get instantiations unless after a UNSAT, SAT or UNKNOWN "
          "response.";
-  internal::throwNotYetSupported("printing instantiations");
+  std::stringstream ss;
+  slv()->printInstantiations(ss);
+  return ss.str();
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -26,7 +26,7 @@ void Solver::declareSepHeap(const Sort& locSort, const Sort& dataSort) const
   TOVRA_API_TRY_CATCH_END;
 }
 
-Term Solver::declarePool(const std::string&,
+Term Solver::declarePool(const std::string& symbol,
                          const Sort& sort,
                          const std::vector<Term>& initValue) const
 {
@@ -36,15 +36,19 @@ Term Solver::declarePool(const std::string&,
   {
     TOVRA_API_SOLVER_CHECK_TERM_AT(initValue[i], "initValue", i);
   }
-  internal::throwNotYetSupported("term pools");
+  internal::TypeNode setType = d_tm.getNodeManager()->mkTypeNode(
+      internal::kind::SET_TYPE, *sort.d_type);
+  internal::Node pool = d_tm.mkVarHelper(setType, symbol);
+  slv()->declarePool(pool, Term::termVectorToNodes(initValue));
+  return Term(&d_tm, pool);
   TOVRA_API_TRY_CATCH_END;
 }
 
 Term Solver::declareOracleFun(
-    const std::string&,
+    const std::string& symbol,
     const std::vector<Sort>& sorts,
     const Sort& sort,
-    std::function<Term(const std::vector<Term>&)>) const
+    std::function<Term(const std::vector<Term>&)> fn) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   d_tm.checkDomainSorts(sorts, "the term manager of this solver object");
@@ -53,9 +57,22 @@ Term Solver::declareOracleFun(
       << "non-function sort as codomain sort";
   TOVRA_API_CHECK(slv()->getOptions().quantifiers.oracles)
       << "cannot call declareOracleFun unless oracles is enabled (enable the "
-         "option "
-         "oracles)";
-  internal::throwNotYetSupported("oracle functions");
+         "option oracles)";
+  internal::TypeNode type = *sort.d_type;
+  if (!sorts.empty())
+  {
+    type = d_tm.getNodeManager()->mkFunctionType(
+        Sort::sortVectorToTypeNodes(sorts), type);
+  }
+  internal::Node fun = d_tm.mkConstHelper(type, symbol, true);
+  TermManager* tm = &d_tm;
+  slv()->declareOracleFun(
+      fun, [tm, fn](const std::vector<internal::Node>& args) {
+        std::vector<Term> targs = Term::nodeVectorToTerms(tm, args);
+        Term r = fn(targs);
+        return std::vector<internal::Node>{*r.d_node};
+      });
+  return Term(&d_tm, fun);
   TOVRA_API_TRY_CATCH_END;
 }
 

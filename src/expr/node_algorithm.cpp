@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "expr/node_builder.h"
 #include "expr/node_manager.h"
 #include "expr/subterm_query_attributes.h"
 #include "expr/type_node.h"
@@ -596,6 +597,120 @@ bool isTheoryAtom(TNode n)
     case kind::ITE: return false;
     case kind::EQUAL: return !n[0].getType().isBoolean();
     default: return true;
+  }
+}
+
+namespace {
+
+struct TNodePairHash
+{
+  size_t operator()(const std::pair<TNode, TNode>& p) const
+  {
+    size_t h = std::hash<TNode>()(p.first);
+    return h ^ (std::hash<TNode>()(p.second) + 0x9e3779b9 + (h << 6) + (h >> 2));
+  }
+};
+using TNodePairSet = std::unordered_set<std::pair<TNode, TNode>, TNodePairHash>;
+
+}  // namespace
+
+bool match(Node x, Node y, std::unordered_map<Node, Node>& subs)
+{
+  std::vector<std::pair<TNode, TNode>> stack{{x, y}};
+  TNodePairSet handled;
+  while (!stack.empty())
+  {
+    auto [a, b] = stack.back();
+    stack.pop_back();
+    if (a == b || !handled.emplace(a, b).second)
+    {
+      continue;
+    }
+    if (a.getNumChildren() == 0)
+    {
+      if (!a.getType(false).isComparableTo(b.getType(false))
+          || a.getKind() != kind::BOUND_VARIABLE)
+      {
+        return false;
+      }
+      auto it = subs.find(a);
+      if (it == subs.end())
+      {
+        subs.emplace(a, b);
+      }
+      else if (it->second != b)
+      {
+        return false;
+      }
+      continue;
+    }
+    if (b.getNumChildren() != a.getNumChildren()
+        || b.getKind() != a.getKind()
+        || (a.hasOperator() && b.getOperator() != a.getOperator()))
+    {
+      return false;
+    }
+    for (size_t i = 0, n = a.getNumChildren(); i < n; ++i)
+    {
+      stack.emplace_back(a[i], b[i]);
+    }
+  }
+  return true;
+}
+
+void getConversionConditions(Node s, Node t, std::vector<Node>& eqs, bool isHo)
+{
+  NodeManager* nm = s.getNodeManager();
+  std::vector<std::pair<TNode, TNode>> stack{{s, t}};
+  TNodePairSet handled;
+  while (!stack.empty())
+  {
+    auto [a, b] = stack.back();
+    stack.pop_back();
+    if (a == b || !handled.emplace(a, b).second)
+    {
+      continue;
+    }
+    bool record = true;
+    size_t n = a.getNumChildren();
+    if (n > 0 && b.getNumChildren() == n)
+    {
+      size_t height = stack.size();
+      bool sameOp = a.getKind() == b.getKind()
+                    && (!a.hasOperator() || a.getOperator() == b.getOperator());
+      record = false;
+      if (!sameOp)
+      {
+        if (isHo && a.getKind() == kind::APPLY_UF
+            && b.getKind() == kind::APPLY_UF)
+        {
+          // a and b are kept alive by the terms s and t.
+          stack.emplace_back(a.getOperator(), b.getOperator());
+        }
+        else
+        {
+          record = true;
+        }
+      }
+      else if (a.isClosure() && a[0] != b[0])
+      {
+        record = true;
+      }
+      for (size_t i = 0; i < n && !record; ++i)
+      {
+        if (a[i].getType(false) != b[i].getType(false))
+        {
+          stack.resize(height);
+          record = true;
+          break;
+        }
+        stack.emplace_back(a[i], b[i]);
+      }
+    }
+    if (record)
+    {
+      eqs.push_back(NodeBuilder(nm, kind::EQUAL) << a << b);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #define TOVRA__EXPR__NODE_ALGORITHM_H
 
 #include <map>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -89,6 +90,24 @@ bool getVariables(TNode n, NodeSet& vs, TNodeSet& visited);
 /** Adds the variables of n that are not bound variables to syms. */
 void getSymbols(TNode n, NodeSet& syms);
 void getSymbols(TNode n, NodeSet& syms, TNodeSet& visited);
+
+/**
+ * Whether the pattern x becomes y when its bound variables (leaves only)
+ * are replaced as subs says; subs is extended with the bindings found, and
+ * an entry present on entry fixes its variable. Entries added before a
+ * mismatch stay.
+ */
+bool match(Node x, Node y, std::unordered_map<Node, Node>& subs);
+/**
+ * Appends to eqs the equalities (= a b) between the subterms a of s and b
+ * of t at the outermost places where the two stop agreeing in shape, so
+ * that s becomes t by congruence under them. With isHo, two applications
+ * of different functions give the equality of the functions.
+ */
+void getConversionConditions(Node s,
+                             Node t,
+                             std::vector<Node>& eqs,
+                             bool isHo = false);
 
 /** NOT, AND, IMPLIES, OR, XOR, and EQUAL and ITE over Booleans. */
 bool isBooleanConnective(TNode n);

@@ -2,6 +2,7 @@
 #ifndef TOVRA__EXPR__TYPE_COLLECTIONS_H
 #define TOVRA__EXPR__TYPE_COLLECTIONS_H
 
+#include <map>
 #include <unordered_set>
 
 #include "expr/node.h"
@@ -10,6 +11,24 @@
 namespace tovra::internal {
 
 namespace expr {
+
+using TypeNodeSet = std::unordered_set<TypeNode, TypeNodeHashFunction>;
+
+/**
+ * Adds, for every subterm of n with an operator, that operator under the
+ * type of the subterm (function symbols of applications, operator nodes of
+ * the kinds).
+ */
+void getOperatorsMap(TNode n, std::map<TypeNode, std::unordered_set<Node>>& ops);
+void getOperatorsMap(TNode n,
+                     std::map<TypeNode, std::unordered_set<Node>>& ops,
+                     std::unordered_set<TNode>& visited);
+/**
+ * Adds the types of n and its subterms (operators not visited), and the
+ * sort a cardinality constraint constrains.
+ */
+void getTypes(TNode n, TypeNodeSet& types);
+void getTypes(TNode n, TypeNodeSet& types, std::unordered_set<TNode>& visited);
 
 /**
  * Adds t and every type it is built from to types. A type already in types
@@ -27,6 +46,12 @@ void getComponentTypes(
  * null node when there is none.
  */
 Node getSubtermWithType(const Node& e, const TypeNode& t, bool isTop);
+
+/**
+ * Whether the argument types of the function type ftn are, in order, the
+ * index types of the nested array type atn; the ranges are not compared.
+ */
+bool isFunctionCompatibleWithArray(const TypeNode& ftn, const TypeNode& atn);
 
 }  // namespace tovra::internal
 

@@ -5,9 +5,12 @@
 
 #include "preprocessing/passes/apply_substs.h"
 #include "preprocessing/passes/ite_removal.h"
+#include "preprocessing/passes/ite_simp.h"
 #include "preprocessing/passes/non_clausal_simp.h"
 #include "preprocessing/passes/not_yet_supported_pass.h"
+#include "preprocessing/passes/quantifiers_preprocess.h"
 #include "preprocessing/passes/rewrite.h"
+#include "preprocessing/passes/sort_infer.h"
 #include "preprocessing/passes/static_learning.h"
 #include "preprocessing/passes/static_rewrite.h"
 #include "preprocessing/passes/theory_preprocess.h"
@@ -52,7 +55,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
   registerPassInfo("apply-substs", callCtor<ApplySubsts>);
   registerPassInfo("bv-gauss", notYetSupported("bv-gauss"));
   registerPassInfo("static-learning", callCtor<StaticLearning>);
-  registerPassInfo("ite-simp", notYetSupported("ite-simp"));
+  registerPassInfo("ite-simp", callCtor<ITESimp>);
   registerPassInfo("global-negate", notYetSupported("global-negate"));
   registerPassInfo("int-to-bv", notYetSupported("int-to-bv"));
   registerPassInfo("bv-to-int", notYetSupported("bv-to-int"));
@@ -66,7 +69,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
   registerPassInfo("sygus-infer", notYetSupported("sygus-infer"));
   registerPassInfo("bv-to-bool", notYetSupported("bv-to-bool"));
   registerPassInfo("bv-intro-pow2", notYetSupported("bv-intro-pow2"));
-  registerPassInfo("sort-inference", notYetSupported("sort-inference"));
+  registerPassInfo("sort-inference", callCtor<SortInferencePass>);
   registerPassInfo("sep-skolem-emp", notYetSupported("sep-skolem-emp"));
   registerPassInfo("rewrite", callCtor<Rewrite>);
   registerPassInfo("bv-eager-atoms", notYetSupported("bv-eager-atoms"));
@@ -74,8 +77,7 @@ PreprocessingPassRegistry::PreprocessingPassRegistry()
                    notYetSupported("pseudo-boolean-processor"));
   registerPassInfo("unconstrained-simplifier",
                    notYetSupported("unconstrained-simplifier"));
-  registerPassInfo("quantifiers-preprocess",
-                   notYetSupported("quantifiers-preprocess"));
+  registerPassInfo("quantifiers-preprocess", callCtor<QuantifiersPreprocess>);
   registerPassInfo("ite-removal", callCtor<IteRemoval>);
   registerPassInfo("miplib-trick", notYetSupported("miplib-trick"));
   registerPassInfo("non-clausal-simp", callCtor<NonClausalSimp>);

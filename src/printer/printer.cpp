@@ -6,6 +6,7 @@
 
 #include "expr/node_manager.h"
 #include "options/io_utils.h"
+#include "printer/ast/ast_printer.h"
 #include "printer/let_binding.h"
 #include "printer/smt2/smt2_printer.h"
 #include "smt/instantiation_list.h"
@@ -36,7 +37,7 @@ std::unique_ptr<Printer> Printer::makePrinter(Language lang)
     case Language::LANG_SYGUS_V2:
       return std::make_unique<printer::smt2::Smt2Printer>(
           printer::smt2::Variant::NO_VARIANT);
-    case Language::LANG_AST: throwNotYetSupported("the AST printer");
+    case Language::LANG_AST: return std::make_unique<printer::ast::AstPrinter>();
     default: Unhandled() << lang;
   }
 }

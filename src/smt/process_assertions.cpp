@@ -9,10 +9,14 @@
 #include "preprocessing/assertion_pipeline.h"
 #include "preprocessing/preprocessing_pass.h"
 #include "preprocessing/preprocessing_pass_registry.h"
+#include "printer/printer.h"
 #include "smt/env.h"
+#include "smt/print_benchmark.h"
 #include "smt/solver_engine_statistics.h"
 #include "theory/interrupted.h"
 #include "theory/logic_info.h"
+#include "theory/substitutions.h"
+#include "theory/trust_substitutions.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -327,13 +331,21 @@ void ProcessAssertions::dumpAssertions(const std::string&, AssertionPipeline&)
 {
 }
 
-void ProcessAssertions::dumpAssertionsToStream(std::ostream&,
-                                               AssertionPipeline&,
-                                               bool)
+void ProcessAssertions::dumpAssertionsToStream(std::ostream& out,
+                                               AssertionPipeline& ap,
+                                               bool printDefinitions)
 {
-  throwNotYetSupported(
-      "printing the assertions as a benchmark (output tags pre-asserts and "
-      "post-asserts)");
+  PrintBenchmark pb(nodeManager(), Printer::getPrinter(out));
+  std::vector<Node> defs;
+  if (printDefinitions)
+  {
+    for (const auto& [x, t] :
+         d_env.getTopLevelSubstitutions().get().getSubstitutions())
+    {
+      defs.push_back(x.eqNode(t));
+    }
+  }
+  pb.printBenchmark(out, logicInfo().getLogicString(), defs, ap.ref());
 }
 
 }  // namespace tovra::internal::smt

@@ -24,6 +24,10 @@ void SetDefaults::setDefaults(LogicInfo& logic, Options& opts)
   finalizeLogic(logic, opts);
   setDefaultsPost(logic, opts);
   disableUnbuiltFeatures(opts);
+  if (logic.isQuantified())
+  {
+    disableUnbuiltQuantifierModules(opts);
+  }
 }
 
 void SetDefaults::notifyModifyOption(const std::string& option,

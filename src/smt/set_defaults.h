@@ -89,6 +89,11 @@ class SetDefaults : protected EnvObj
    */
   void disableUnbuiltFeatures(Options& opts) const;
   /**
+   * The options that only select instantiation modules not built yet, in
+   * a quantified logic (no module exists in the others).
+   */
+  void disableUnbuiltQuantifierModules(Options& opts) const;
+  /**
    * One entry of disableUnbuiltFeatures: field is on when it differs from
    * off. An optimisation the user did not set is switched off (announced
    * with offText); otherwise an option that is on throws LogicException.
@@ -102,6 +107,14 @@ class SetDefaults : protected EnvObj
                              const std::string& feature,
                              bool isOptimisation) const;
 
+  /** setOption unless the user set the option. */
+  template <typename T>
+  void defaultOption(T& field,
+                     bool setByUser,
+                     const T& value,
+                     const std::string& option,
+                     const std::string& valueText,
+                     const std::string& reason) const;
   /** Announces that option is about to become value. */
   void notifyModifyOption(const std::string& option,
                           const std::string& value,

@@ -148,20 +148,6 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "false",
                         "foreign theory rewriting",
                         true);
-  disableUnbuiltFeature(opts.write_smt().sortInference,
-                        opts.smt.sortInferenceSetByUser,
-                        false,
-                        "sort-inference",
-                        "false",
-                        "sort inference",
-                        true);
-  disableUnbuiltFeature(opts.write_uf().ufSsFairMonotone,
-                        opts.uf.ufSsFairMonotoneSetByUser,
-                        false,
-                        "uf-ss-fair-monotone",
-                        "false",
-                        "sort inference",
-                        true);
   disableUnbuiltFeature(opts.write_sep().sepPreSkolemEmp,
                         opts.sep.sepPreSkolemEmpSetByUser,
                         false,
@@ -183,13 +169,6 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "false",
                         "rewriting with learned literals",
                         true);
-  disableUnbuiltFeature(opts.write_smt().iteSimp,
-                        opts.smt.iteSimpSetByUser,
-                        false,
-                        "ite-simp",
-                        "false",
-                        "if-then-else simplification",
-                        true);
   // On by default, and its pass runs for every input.
   disableUnbuiltFeature(opts.write_ff().ffElimDisjunctiveBit,
                         opts.ff.ffElimDisjunctiveBitSetByUser,
@@ -204,6 +183,84 @@ void SetDefaults::disableUnbuiltFeatures(Options& opts) const
                         "ff-bitsum",
                         "false",
                         "bit-sum detection over finite fields",
+                        true);
+}
+
+void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
+{
+  // The instantiation strategies: without them a quantified formula that
+  // nothing handles makes the answer unknown, which is sound.
+  options::HolderQUANTIFIERS& q = opts.write_quantifiers();
+  struct Module
+  {
+    bool& field;
+    bool setByUser;
+    const char* option;
+    const char* feature;
+  };
+  for (const Module& m : {
+           Module{q.cbqi, q.cbqiSetByUser, "cbqi", "conflict-based instantiation"},
+           Module{q.subCbqi,
+                  q.subCbqiSetByUser,
+                  "sub-cbqi",
+                  "conflicting instances by subsolver"},
+           Module{q.conjectureGen,
+                  q.conjectureGenSetByUser,
+                  "conjecture-gen",
+                  "conjecture generation"},
+           Module{q.eMatching, q.eMatchingSetByUser, "e-matching", "e-matching"},
+           Module{q.cegqi,
+                  q.cegqiSetByUser,
+                  "cegqi",
+                  "counterexample-guided instantiation"},
+           Module{q.cegqiBv,
+                  q.cegqiBvSetByUser,
+                  "cegqi-bv",
+                  "counterexample-guided instantiation of bit-vectors"},
+           Module{q.fmfBound, q.fmfBoundSetByUser, "fmf-bound", "bounded integers"},
+           Module{q.quantAlphaEquiv,
+                  q.quantAlphaEquivSetByUser,
+                  "quant-alpha-equiv",
+                  "alpha-equivalence of quantified formulas"},
+           Module{q.enumInst,
+                  q.enumInstSetByUser,
+                  "enum-inst",
+                  "enumerative instantiation"},
+           Module{q.enumInstInterleave,
+                  q.enumInstInterleaveSetByUser,
+                  "enum-inst-interleave",
+                  "enumerative instantiation"},
+           Module{q.poolInst, q.poolInstSetByUser, "pool-inst", "pool-based instantiation"},
+           Module{q.mbqi,
+                  q.mbqiSetByUser,
+                  "mbqi",
+                  "model-based instantiation by subsolver"},
+           Module{q.mbqiEnum,
+                  q.mbqiEnumSetByUser,
+                  "mbqi-enum",
+                  "model-based instantiation by subsolver"},
+           Module{q.macrosQuant,
+                  q.macrosQuantSetByUser,
+                  "macros-quant",
+                  "macro definitions from quantified formulas"},
+       })
+  {
+    disableUnbuiltFeature(
+        m.field, m.setByUser, false, m.option, "false", m.feature, true);
+  }
+  disableUnbuiltFeature(q.ieval,
+                        q.ievalSetByUser,
+                        IevalMode::Off,
+                        "ieval",
+                        printed(IevalMode::Off),
+                        "instantiation evaluation",
+                        true);
+  disableUnbuiltFeature(q.quantDsplit,
+                        q.quantDsplitSetByUser,
+                        QuantDSplitMode::None,
+                        "quant-dsplit",
+                        printed(QuantDSplitMode::None),
+                        "splitting of quantified formulas on datatypes",
                         true);
 }
 

@@ -12,6 +12,9 @@
 #define TOVRA__SMT__SOLVER_ENGINE_H
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,6 +40,9 @@ class StatisticsRegistry;
 
 namespace theory {
 class TheoryModel;
+namespace quantifiers {
+class QuantifiersEngine;
+}
 }
 
 namespace smt {
@@ -192,6 +198,21 @@ class SolverEngine
   std::vector<Node> getSubstitutedAssertions();
   std::vector<Node> getAssertionsInternal() const;
 
+  // ---- quantifiers: instantiations, term pools, oracle functions ----
+
+  /** The instantiations (and skolemisations) so far; "none" without any. */
+  void printInstantiations(std::ostream& out);
+  void getInstantiationTermVectors(
+      std::map<Node, std::vector<std::vector<Node>>>& insts);
+  void getInstantiationTermVectors(Node q,
+                                   std::vector<std::vector<Node>>& tvecs);
+  void getInstantiatedQuantifiedFormulas(std::vector<Node>& qs);
+  void declarePool(const Node& p, const std::vector<Node>& initValue);
+  /** Declares f an oracle function answered by fn and asserts its
+   * interface. */
+  void declareOracleFun(
+      Node f, std::function<std::vector<Node>(const std::vector<Node>&)> fn);
+
   // ---- separation-logic heap ----
 
   void declareSepHeap(TypeNode locT, TypeNode dataT);
@@ -202,6 +223,10 @@ class SolverEngine
   Node getSepNilExpr();
 
  private:
+  /** The quantifiers engine; ModalException "Cannot <c> when quantifiers
+   * are not present." without one. */
+  theory::quantifiers::QuantifiersEngine* getAvailableQuantifiersEngine(
+      const char* c) const;
   void setLogicInternal();
   /**
    * Asks a sub-solver for a value of the closed term result, which the

@@ -14,6 +14,7 @@
 #include "smt/expand_defs.h"
 #include "smt/model.h"
 #include "smt/model_blocker.h"
+#include "smt/model_core_builder.h"
 #include "smt/preprocessor.h"
 #include "smt/set_defaults.h"
 #include "smt/smt_driver.h"
@@ -92,7 +93,10 @@ theory::TheoryModel* SolverEngine::getAvailableModel(const char* c) const
   }
   if (opts.smt.modelCores != ModelCoresMode::None && !m->isUsingModelCore())
   {
-    throwNotYetSupported("model cores (option model-cores)");
+    std::vector<Node> asserts = getAssertionsInternal();
+    d_smtSolver->getPreprocessor()->applySubstitutions(asserts);
+    ModelCoreBuilder mcb(*d_env);
+    mcb.setModelCore(asserts, m, opts.smt.modelCores);
   }
   return m;
 }

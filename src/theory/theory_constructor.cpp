@@ -6,6 +6,7 @@
 #include "theory/builtin/theory_builtin.h"
 #include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/quantifiers/theory_quantifiers.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
 #include "util/fatal_stream.h"
@@ -30,8 +31,10 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_SEP:
     case THEORY_SETS:
     case THEORY_BAGS:
-    case THEORY_STRINGS:
-    case THEORY_QUANTIFIERS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_STRINGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_QUANTIFIERS:
+      te->addTheory<quantifiers::TheoryQuantifiers>(id);
+      break;
     default: Unhandled() << id;
   }
 }

@@ -13,7 +13,7 @@ UnsupportedTheoryRewriter::UnsupportedTheoryRewriter(NodeManager* nm,
 
 RewriteResponse UnsupportedTheoryRewriter::preRewrite(TNode node)
 {
-  if (isVariableList(node))
+  if (isOwnNormalForm(node))
   {
     return RewriteResponse(RewriteStatus::DONE, node);
   }
@@ -22,19 +22,20 @@ RewriteResponse UnsupportedTheoryRewriter::preRewrite(TNode node)
 
 RewriteResponse UnsupportedTheoryRewriter::postRewrite(TNode node)
 {
-  if (isVariableList(node))
+  if (isOwnNormalForm(node))
   {
     return RewriteResponse(RewriteStatus::DONE, node);
   }
   throwTheoryNotYetSupported(d_id);
 }
 
-bool UnsupportedTheoryRewriter::isVariableList(TNode node)
+bool UnsupportedTheoryRewriter::isOwnNormalForm(TNode node)
 {
   // The variables of a lambda or a witness belong to the quantifiers, yet
   // the theories that own those binders are decided; such a list always
-  // rewrites to itself.
-  return node.getKind() == kind::BOUND_VAR_LIST;
+  // rewrites to itself. So does a constant, such as the string keyword of
+  // an annotation of a quantified formula.
+  return node.getKind() == kind::BOUND_VAR_LIST || node.isConst();
 }
 
 UnsupportedTheory::UnsupportedTheory(Env& env,

@@ -18,7 +18,8 @@
 
 namespace tovra::internal::theory {
 
-/** Refuses every term it is asked to rewrite but a bound-variable list. */
+/** Refuses every term it is asked to rewrite but a bound-variable list or
+ * a constant. */
 class UnsupportedTheoryRewriter : public TheoryRewriter
 {
  public:
@@ -28,7 +29,7 @@ class UnsupportedTheoryRewriter : public TheoryRewriter
   RewriteResponse postRewrite(TNode node) override;
 
  private:
-  static bool isVariableList(TNode node);
+  static bool isOwnNormalForm(TNode node);
 
   TheoryId d_id;
 };

@@ -88,9 +88,24 @@ void CheckSatCommand::invoke(Solver* solver, SymManager* sm)
   runGuarded([&] { d_result = solver->checkSat(); });
 }
 
+namespace {
+
+/** The response to a check: "unknown" carries no explanation in SMT-LIB. */
+void printCheckResult(const Result& r, std::ostream& out)
+{
+  if (r.isUnknown())
+  {
+    out << "unknown" << std::endl;
+    return;
+  }
+  out << r << std::endl;
+}
+
+}  // namespace
+
 void CheckSatCommand::printResult(Solver* solver, std::ostream& out) const
 {
-  out << d_result << std::endl;
+  printCheckResult(d_result, out);
 }
 
 std::string CheckSatCommand::getCommandName() const { return "check-sat"; }
@@ -108,7 +123,7 @@ void CheckSatAssumingCommand::invoke(Solver* solver, SymManager* sm)
 void CheckSatAssumingCommand::printResult(Solver* solver,
                                           std::ostream& out) const
 {
-  out << d_result << std::endl;
+  printCheckResult(d_result, out);
 }
 
 std::string CheckSatAssumingCommand::getCommandName() const

@@ -1,5 +1,6 @@
 #include "theory/builtin/proof_checker.h"
 
+#include "expr/aci_norm.h"
 #include "expr/node_manager.h"
 #include "expr/skolem_manager.h"
 #include "proof/proof_checker.h"
@@ -262,16 +263,29 @@ Node BuiltinProofRuleChecker::checkInternal(ProofRule id,
       }
       return args[0].eqNode(args[1]).notNode();
     case ProofRule::ACI_NORM:
+    {
+      if (args.empty() || args[0].getKind() != kind::EQUAL
+          || !expr::isACINorm(args[0][0], args[0][1]))
+      {
+        return Node::null();
+      }
+      return args[0];
+    }
     case ProofRule::ABSORB:
+    {
       if (args.empty() || args[0].getKind() != kind::EQUAL)
       {
         return Node::null();
       }
-      // Needs the normal forms modulo associativity, commutativity and
-      // idempotence, and the zero elements of the operators.
-      throwNotYetSupported(id == ProofRule::ACI_NORM
-                               ? "checking ACI_NORM steps"
-                               : "checking ABSORB steps");
+      Node a = args[0][0];
+      Node zero = expr::getZeroElement(
+          nodeManager(), a.getKind(), a.getType(false));
+      if (zero.isNull() || zero != args[0][1] || !expr::isAbsorb(a, zero))
+      {
+        return Node::null();
+      }
+      return args[0];
+    }
     case ProofRule::MACRO_SR_EQ_INTRO:
     {
       if (args.empty() || !getMethodIds(args, ids, ida, idr, 1))

@@ -1,6 +1,7 @@
 #include "theory/builtin/theory_builtin_rewriter.h"
 
 #include "expr/generic_op.h"
+#include "expr/elim_shadow_node_converter.h"
 #include "expr/node_algorithm.h"
 #include "expr/node_manager.h"
 #include "util/exception.h"
@@ -77,8 +78,7 @@ Node TheoryBuiltinRewriter::rewriteWitness(TNode n)
   {
     return n;
   }
-  // Renaming the shadowed binders needs the shadow-eliminating converter.
-  throwNotYetSupported("eliminating shadowed variables of a witness term");
+  return ElimShadowNodeConverter::eliminateShadow(n);
 }
 
 Node TheoryBuiltinRewriter::rewriteApplyIndexedSymbolic(TNode n)

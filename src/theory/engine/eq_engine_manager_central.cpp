@@ -7,6 +7,7 @@
 #include "theory/theory.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/ee/proof_eq_engine.h"
+#include "theory/quantifiers_engine.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -51,17 +52,53 @@ void EqEngineManagerCentral::initializeTheories()
   AlwaysAssert(d_sharedSolver.needsEqualityEngine(esis))
       << "Expected shared solver to use equality engine";
   d_sharedSolver.setEqualityEngine(&d_centralEe);
-  // Quantified logics also get a master equality engine for the quantifiers
-  // engine, which is not built; until then nothing would read it.
   const LogicInfo& logic = logicInfo();
+  // The central engine can serve as the master engine when every enabled
+  // theory with an engine uses it.
+  bool centralMaster = true;
+  EeSetupInfo esis_t[THEORY_SAT_SOLVER];
+  bool asks[THEORY_SAT_SOLVER] = {};
   for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
   {
-    EeTheoryInfo& eet = d_einfo[tid];
     Theory* t = d_te.theoryOf(tid);
-    EeSetupInfo esi;
-    // Without quantifiers there is no master engine to share.
-    if (t == nullptr || !t->needsEqualityEngine(esi) || esi.d_shareMaster)
+    if (t == nullptr || !t->needsEqualityEngine(esis_t[tid]))
     {
+      continue;
+    }
+    asks[tid] = true;
+    if (tid != THEORY_QUANTIFIERS && logic.isTheoryEnabled(tid)
+        && !usesCentralEqualityEngine(options(), tid))
+    {
+      centralMaster = false;
+    }
+  }
+  quantifiers::QuantifiersEngine* qe = d_te.getQuantifiersEngine();
+  if (logic.isQuantified() && qe != nullptr)
+  {
+    d_masterNotify = std::make_unique<quantifiers::MasterNotifyClass>(qe);
+    if (centralMaster)
+    {
+      d_masterEe = &d_centralEe;
+      d_centralNotify.d_newClassNotify.push_back(d_masterNotify.get());
+    }
+    else
+    {
+      d_ownedMasterEe = std::make_unique<eq::EqualityEngine>(
+          d_env, c, *d_masterNotify, "master::ee", false, true);
+      d_masterEe = d_ownedMasterEe.get();
+    }
+  }
+  for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
+  {
+    if (!asks[tid])
+    {
+      continue;
+    }
+    EeTheoryInfo& eet = d_einfo[tid];
+    const EeSetupInfo& esi = esis_t[tid];
+    if (esi.d_shareMaster)
+    {
+      eet.d_ee = d_masterEe;
       continue;
     }
     if (usesCentralEqualityEngine(options(), tid))
@@ -86,6 +123,14 @@ void EqEngineManagerCentral::initializeTheories()
     }
     eet.d_ownedEe = allocateEqualityEngine(esi, c);
     eet.d_ee = eet.d_ownedEe.get();
+    if (!centralMaster)
+    {
+      eet.d_ownedEe->setMasterEqualityEngine(d_masterEe);
+    }
+  }
+  if (!centralMaster && d_masterEe != nullptr)
+  {
+    d_centralEe.setMasterEqualityEngine(d_masterEe);
   }
 }
 

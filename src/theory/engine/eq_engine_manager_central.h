@@ -29,9 +29,9 @@ class EqEngineManagerCentral : public EqEngineManager
 
   /**
    * The central engine for the shared solver and for each asking theory
-   * that uses it, an engine of its own for the others. No master engine is
-   * made: the quantifiers engine it would serve is not built, so a theory
-   * asking for the master engine gets none.
+   * that uses it, an engine of its own for the others. With quantifiers,
+   * the master engine is the central one when every enabled theory uses
+   * it, else an engine of its own that the others report to.
    */
   void initializeTheories() override;
 
@@ -73,6 +73,11 @@ class EqEngineManagerCentral : public EqEngineManager
   eq::EqualityEngine d_centralEe;
   /** Null unless the theories produce proofs. */
   std::unique_ptr<eq::ProofEqEngine> d_centralPfee;
+  /** With quantifiers: tells the quantifiers engine of the master engine. */
+  std::unique_ptr<eq::EqualityEngineNotify> d_masterNotify;
+  /** The master engine: the central one, or d_ownedMasterEe. */
+  eq::EqualityEngine* d_masterEe = nullptr;
+  std::unique_ptr<eq::EqualityEngine> d_ownedMasterEe;
 };
 
 }  // namespace theory

@@ -5,6 +5,7 @@
 #include "theory/theory.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/ee/equality_engine.h"
+#include "theory/quantifiers_engine.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -27,8 +28,13 @@ void EqEngineManagerDistributed::initializeTheories()
       << "Expected shared solver to use equality engine";
   d_sharedTermsEe = allocateEqualityEngine(esis, c);
   d_sharedSolver.setEqualityEngine(d_sharedTermsEe.get());
-  // Quantified logics also get a master equality engine for the quantifiers
-  // engine, which is not built; until then nothing would read it.
+  quantifiers::QuantifiersEngine* qe = d_te.getQuantifiersEngine();
+  if (logicInfo().isQuantified() && qe != nullptr)
+  {
+    d_masterNotify = std::make_unique<quantifiers::MasterNotifyClass>(qe);
+    d_masterEqualityEngine = std::make_unique<eq::EqualityEngine>(
+        d_env, c, *d_masterNotify, "theory::master", false, true);
+  }
   for (TheoryId tid = THEORY_BUILTIN; tid < THEORY_SAT_SOLVER; ++tid)
   {
     Theory* t = d_te.theoryOf(tid);
@@ -38,13 +44,21 @@ void EqEngineManagerDistributed::initializeTheories()
     }
     EeTheoryInfo& eet = d_einfo[tid];
     EeSetupInfo esi;
-    // Without quantifiers there is no master engine to share.
-    if (!t->needsEqualityEngine(esi) || esi.d_shareMaster)
+    if (!t->needsEqualityEngine(esi))
     {
+      continue;
+    }
+    if (esi.d_shareMaster)
+    {
+      eet.d_ee = d_masterEqualityEngine.get();
       continue;
     }
     eet.d_ownedEe = allocateEqualityEngine(esi, c);
     eet.d_ee = eet.d_ownedEe.get();
+    if (d_masterEqualityEngine != nullptr)
+    {
+      eet.d_ownedEe->setMasterEqualityEngine(d_masterEqualityEngine.get());
+    }
   }
 }
 

@@ -17,15 +17,18 @@ class EqEngineManagerDistributed : public EqEngineManager
   ~EqEngineManagerDistributed() override;
 
   /**
-   * The shared solver's engine first, then one engine per asking theory,
-   * all on the SAT context. Quantified logics, which need a master
-   * engine, are refused as not yet supported.
+   * The shared solver's engine first, then, with quantifiers, the master
+   * engine that sees the terms of every theory engine, then one engine per
+   * asking theory, all on the SAT context.
    */
   void initializeTheories() override;
 
  private:
   /** The engine of the shared solver. */
   std::unique_ptr<eq::EqualityEngine> d_sharedTermsEe;
+  /** With quantifiers: tells the quantifiers engine of the master engine. */
+  std::unique_ptr<eq::EqualityEngineNotify> d_masterNotify;
+  std::unique_ptr<eq::EqualityEngine> d_masterEqualityEngine;
 };
 
 }  // namespace tovra::internal::theory

@@ -5,8 +5,11 @@
 #include "expr/node.h"
 #include "options/options.h"
 #include "prop/prop_engine.h"
+#include "theory/logic_info.h"
 #include "theory/theory.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/quantifiers/fmf/model_builder.h"
+#include "theory/quantifiers_engine.h"
 #include "theory/theory_model.h"
 #include "theory/theory_model_builder.h"
 #include "theory/ee/equality_engine.h"
@@ -31,10 +34,17 @@ ModelManager::~ModelManager() {}
 
 void ModelManager::finishInit(eq::EqualityEngineNotify* notify)
 {
-  // Quantified logics, whose engine may bring its own builder, are refused
-  // before this point.
-  d_ownedBuilder = std::make_unique<TheoryEngineModelBuilder>(d_env);
-  d_modelBuilder = d_ownedBuilder.get();
+  // A quantified logic uses the builder of the quantifiers engine.
+  quantifiers::QuantifiersEngine* qe = d_te.getQuantifiersEngine();
+  if (logicInfo().isQuantified() && qe != nullptr)
+  {
+    d_modelBuilder = qe->getModelBuilder();
+  }
+  if (d_modelBuilder == nullptr)
+  {
+    d_ownedBuilder = std::make_unique<TheoryEngineModelBuilder>(d_env);
+    d_modelBuilder = d_ownedBuilder.get();
+  }
   initializeModelEqEngine(notify);
 }
 

@@ -12,10 +12,15 @@
 #include "theory/engine/combination_care_graph.h"
 #include "theory/decision_manager.h"
 #include "theory/logic_info.h"
+#include "theory/sort_inference.h"
+#include "theory/engine/conflict_processor.h"
+#include "theory/engine/partition_generator.h"
 #include "theory/engine/plugin_module.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/engine/shared_solver.h"
 #include "theory/engine/theory_engine_module.h"
 #include "theory/engine/theory_engine_proof_generator.h"
+#include "theory/quantifiers/theory_quantifiers.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -62,11 +67,14 @@ TheoryEngine::TheoryEngine(Env& env)
 {
   if (options().smt.sortInference)
   {
-    throwNotYetSupported("sort inference");
+    d_sortInfer = std::make_unique<SortInference>(env);
   }
   if (options().theory.conflictProcess != options::ConflictProcessMode::None)
   {
-    throwNotYetSupported("conflict processing (option conflict-process)");
+    d_cp = std::make_unique<ConflictProcessor>(
+        env,
+        options().theory.conflictProcess
+            == options::ConflictProcessMode::MinExt);
   }
 }
 
@@ -79,6 +87,9 @@ TheoryEngine::~TheoryEngine()
     d_theoryOut[id].reset();
   }
   d_userPlugins.clear();
+  d_cp.reset();
+  d_partitionGen.reset();
+  d_relManager.reset();
   d_tc.reset();
 }
 
@@ -109,14 +120,21 @@ void TheoryEngine::finishInit()
   d_tc = std::make_unique<CombinationCareGraph>(d_env, *this, paraTheories);
   if (options().theory.relevanceFilter || options().smt.produceDifficulty)
   {
-    throwNotYetSupported(
-        "relevance filtering and difficulty (options relevance-filter and "
-        "produce-difficulty)");
+    d_relManager = std::make_unique<RelevanceManager>(d_env, this);
+    d_modules.push_back(d_relManager.get());
   }
-  // The quantifiers engine is not built: no quantified formula can be made
-  // yet (their type rule refuses them), so a quantified logic such as the
-  // default ALL runs quantifier-free input without it.
+  if (logic.isQuantified())
+  {
+    d_quantEngine =
+        static_cast<theory::quantifiers::TheoryQuantifiers*>(
+            d_theoryTable[THEORY_QUANTIFIERS].get())
+            ->getQuantifiersEngine();
+  }
   d_tc->finishInit();
+  if (d_quantEngine != nullptr)
+  {
+    d_quantEngine->finishInit(this);
+  }
   d_sharedSolver = d_tc->getSharedSolver();
   for (TheoryId id = THEORY_BUILTIN; id < THEORY_SAT_SOLVER; ++id)
   {
@@ -133,7 +151,9 @@ void TheoryEngine::finishInit()
   }
   if (options().parallel.computePartitions >= 2)
   {
-    throwNotYetSupported("partitioning (option compute-partitions)");
+    d_partitionGen =
+        std::make_unique<PartitionGenerator>(d_env, this, d_propEngine);
+    d_modules.push_back(d_partitionGen.get());
   }
   for (const std::shared_ptr<Plugin>& p : d_env.getPlugins())
   {
@@ -155,8 +175,6 @@ void TheoryEngine::initializeProofChecker(ProofChecker* pc)
     }
   }
 }
-
-SortInference* TheoryEngine::getSortInference() const { return nullptr; }
 
 bool TheoryEngine::isTheoryEnabled(TheoryId id) const
 {

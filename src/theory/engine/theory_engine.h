@@ -66,8 +66,11 @@ class PropEngine;
 
 namespace theory {
 class CombinationEngine;
+class ConflictProcessor;
 class DecisionManager;
+class PartitionGenerator;
 class PluginModule;
+class RelevanceManager;
 class SharedSolver;
 class SortInference;
 class TheoryEngineModule;
@@ -109,9 +112,9 @@ class TheoryEngine : protected EnvObj
     d_propEngine = propEngine;
   }
   /**
-   * Completes the set-up once the propositional engine exists. Throws
-   * LogicException for features not yet supported: quantified logics,
-   * relevance filtering, difficulty and partitions.
+   * Completes the set-up once the propositional engine exists: the
+   * combination engine, the relevance manager, the theories, the partition
+   * generator and the plug-in modules.
    */
   void finishInit();
   /** Lets every theory register its proof rules with pc. */
@@ -130,8 +133,8 @@ class TheoryEngine : protected EnvObj
     return d_quantEngine;
   }
   theory::SharedSolver* getSharedSolver() const { return d_sharedSolver; }
-  /** Null: sort inference is not yet supported. */
-  theory::SortInference* getSortInference() const;
+  /** Null unless the option sort-inference is on. */
+  theory::SortInference* getSortInference() const { return d_sortInfer.get(); }
   bool isTheoryEnabled(theory::TheoryId id) const;
   theory::Rewriter* getRewriter();
   bool isProofEnabled() const;
@@ -180,6 +183,10 @@ class TheoryEngine : protected EnvObj
   bool hasSatValue(TNode n, bool& value) const;
   bool hasSatValue(TNode n) const;
   bool isRelevant(Node lit) const;
+  theory::RelevanceManager* getRelevanceManager() const
+  {
+    return d_relManager.get();
+  }
 
   /* Preprocessing. */
 
@@ -209,9 +216,9 @@ class TheoryEngine : protected EnvObj
   theory::TheoryModel* getBuiltModel();
   Node getCandidateModelValue(TNode var);
   theory::EqualityStatus getEqualityStatus(TNode a, TNode b);
-  /** Difficulty is not yet supported: throws LogicException. */
+  /** The relevance manager's difficulty of each preprocessed formula. */
   void getDifficultyMap(std::map<Node, Node>& dmap, bool includeLemmas);
-  /** Without relevance filtering: empty, with success false. */
+  /** The relevant atoms; without a relevance manager empty, failing. */
   std::unordered_set<Node> getRelevantAssertions(bool& success);
   void setModelUnsound(theory::TheoryId theory, theory::IncompleteId id);
   /** With no theory named. */
@@ -291,6 +298,8 @@ class TheoryEngine : protected EnvObj
   theory::SharedSolver* d_sharedSolver;
   theory::quantifiers::QuantifiersEngine* d_quantEngine;
   std::unique_ptr<theory::DecisionManager> d_decManager;
+  /** Made when relevance is filtered or difficulty measured. */
+  std::unique_ptr<theory::RelevanceManager> d_relManager;
   std::array<std::unique_ptr<theory::OutputChannel>, theory::THEORY_SAT_SOLVER>
       d_theoryOut;
   context::CDO<bool> d_inConflict;
@@ -312,6 +321,8 @@ class TheoryEngine : protected EnvObj
   bool d_lemmasAdded;
   bool d_outputChannelUsed;
   theory::AtomRequests d_atomRequests;
+  /** Made when sort inference is on; the sort-inference pass drives it. */
+  std::unique_ptr<theory::SortInference> d_sortInfer;
   theory::TheoryEngineStatistics d_stats;
   Node d_true;
   Node d_false;
@@ -319,8 +330,12 @@ class TheoryEngine : protected EnvObj
   std::deque<Node> d_preregisterQueue;
   bool d_inPreregister;
   context::CDO<bool> d_factsAsserted;
+  /** Made when partitions are computed. */
+  std::unique_ptr<theory::PartitionGenerator> d_partitionGen;
   /** The modules in the order every module loop runs; not owned. */
   std::vector<theory::TheoryEngineModule*> d_modules;
+  /** Made when conflicts are processed; sees every lemma first. */
+  std::unique_ptr<theory::ConflictProcessor> d_cp;
   std::vector<std::unique_ptr<theory::PluginModule>> d_userPlugins;
 };
 

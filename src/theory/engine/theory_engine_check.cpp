@@ -6,6 +6,7 @@
 #include "theory/interrupted.h"
 #include "theory/logic_info.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/quantifiers_engine.h"
 #include "theory/engine/theory_engine_module.h"
 #include "theory/theory_state.h"
 
@@ -82,6 +83,10 @@ void TheoryEngine::check(Theory::Effort effort)
           ++d_stats.d_combineTheoriesCalls;
           CodeTimer combineTimer(d_stats.d_combineTheoriesTime);
           d_tc->combineTheories();
+          if (logic.isQuantified())
+          {
+            d_quantEngine->notifyCombineTheories();
+          }
         }
       }
       else
@@ -118,6 +123,10 @@ void TheoryEngine::check(Theory::Effort effort)
       }
       if (!d_inConflict)
       {
+        if (logic.isQuantified())
+        {
+          d_quantEngine->check(Theory::EFFORT_LAST_CALL);
+        }
         for (TheoryEngineModule* m : d_modules)
         {
           if (!m->needsCandidateModel())

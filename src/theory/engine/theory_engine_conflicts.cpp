@@ -9,6 +9,7 @@
 #include "smt/env.h"
 #include "theory/builtin/proof_checker.h"
 #include "theory/logic_info.h"
+#include "theory/engine/conflict_processor.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/engine/theory_engine_module.h"
 #include "util/fatal_stream.h"
@@ -105,6 +106,14 @@ void TheoryEngine::lemma(TrustNode tlemma,
                          LemmaProperty p,
                          TheoryId from)
 {
+  if (d_cp != nullptr)
+  {
+    TrustNode generalised = d_cp->processLemma(tlemma);
+    if (!generalised.isNull())
+    {
+      tlemma = generalised;
+    }
+  }
   if (d_lazyProof != nullptr)
   {
     if (tlemma.getGenerator() == nullptr)

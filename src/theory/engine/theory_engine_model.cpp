@@ -6,6 +6,7 @@
 #include "options/options.h"
 #include "smt/env.h"
 #include "theory/engine/combination_engine.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/logic_info.h"
 #include "theory/engine/shared_solver.h"
 #include "theory/engine/theory_engine.h"
@@ -52,13 +53,21 @@ EqualityStatus TheoryEngine::getEqualityStatus(TNode a, TNode b)
 void TheoryEngine::getDifficultyMap(std::map<Node, Node>& dmap,
                                     bool includeLemmas)
 {
-  throwNotYetSupported("difficulty (option produce-difficulty)");
+  if (d_relManager != nullptr)
+  {
+    d_relManager->getDifficultyMap(dmap, includeLemmas);
+  }
 }
 
 std::unordered_set<Node> TheoryEngine::getRelevantAssertions(bool& success)
 {
-  success = false;
-  return {};
+  if (d_relManager == nullptr)
+  {
+    success = false;
+    return {};
+  }
+  std::unordered_set<TNode> rel = d_relManager->getRelevantAssertions(success);
+  return std::unordered_set<Node>(rel.begin(), rel.end());
 }
 
 void TheoryEngine::setModelUnsound(TheoryId theory, IncompleteId id)
@@ -90,6 +99,12 @@ void TheoryEngine::checkTheoryAssertionsWithModel(bool hardFailure)
   TheoryModel* m = getModel();
   std::stringstream failures;
   bool failed = false;
+  std::unordered_set<Node> relevant;
+  bool filter = false;
+  if (d_relManager != nullptr)
+  {
+    relevant = getRelevantAssertions(filter);
+  }
   for (TheoryId id = THEORY_BUILTIN; id < THEORY_SAT_SOLVER; ++id)
   {
     Theory* t = d_theoryTable[id].get();
@@ -100,6 +115,10 @@ void TheoryEngine::checkTheoryAssertionsWithModel(bool hardFailure)
     for (AssertionIterator it = t->factsBegin(); it != t->factsEnd(); ++it)
     {
       Node fact = it->d_assertion;
+      if (filter && relevant.find(fact) == relevant.end())
+      {
+        continue;
+      }
       Node value = m->getValue(fact);
       if (value == d_true)
       {

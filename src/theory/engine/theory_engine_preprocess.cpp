@@ -10,6 +10,7 @@
 #include "smt/env.h"
 #include "theory/builtin/proof_checker.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/theory_model.h"
 #include "util/exception.h"
 
@@ -118,6 +119,10 @@ void TheoryEngine::notifyPreprocessedAssertions(
     {
       d_theoryTable[id]->ppNotifyAssertions(assertions);
     }
+  }
+  if (d_relManager != nullptr)
+  {
+    d_relManager->notifyPreprocessedAssertions(assertions, true);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "theory/logic_info.h"
 #include "theory/engine/shared_solver.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/engine/relevance_manager.h"
 #include "util/configuration.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
@@ -234,7 +235,7 @@ bool TheoryEngine::hasSatValue(TNode n) const
 bool TheoryEngine::isRelevant(Node lit) const
 {
   // Without a relevance manager every literal counts.
-  return true;
+  return d_relManager == nullptr || d_relManager->isRelevant(lit);
 }
 
 }  // namespace tovra::internal

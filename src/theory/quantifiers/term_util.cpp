@@ -287,21 +287,43 @@ bool TermUtil::containsUninterpretedConstant(Node n)
 
 Node TermUtil::simpleNegate(Node n)
 {
-  if (n.getKind() == kind::AND || n.getKind() == kind::OR)
+  // Post-order over the AND/OR skeleton, with an explicit stack.
+  std::map<Node, Node> negated;
+  std::vector<std::pair<Node, bool>> stack{{n, false}};
+  while (!stack.empty())
   {
-    std::vector<Node> children;
-    for (const Node& c : n)
+    auto [cur, expanded] = stack.back();
+    stack.pop_back();
+    if (negated.find(cur) != negated.end())
     {
-      children.push_back(simpleNegate(c));
+      continue;
     }
-    return n.getNodeManager()->mkNode(
-        n.getKind() == kind::AND ? kind::OR : kind::AND, children);
+    Kind k = cur.getKind();
+    if (k != kind::AND && k != kind::OR)
+    {
+      negated[cur] = cur.isConst()
+                         ? cur.getNodeManager()->mkConst(!cur.getConst<bool>())
+                         : cur.negate();
+      continue;
+    }
+    if (!expanded)
+    {
+      stack.emplace_back(cur, true);
+      for (const Node& c : cur)
+      {
+        stack.emplace_back(c, false);
+      }
+      continue;
+    }
+    std::vector<Node> children;
+    for (const Node& c : cur)
+    {
+      children.push_back(negated[c]);
+    }
+    negated[cur] = cur.getNodeManager()->mkNode(
+        k == kind::AND ? kind::OR : kind::AND, children);
   }
-  if (n.isConst())
-  {
-    return n.getNodeManager()->mkConst(!n.getConst<bool>());
-  }
-  return n.negate();
+  return negated[n];
 }
 
 Node TermUtil::mkNegate(Kind k, Node n)

@@ -125,7 +125,7 @@ class CallbackTest
   {
     Solver s = new Solver(d_tm);
     s.setOption("oracles", "true");
-    s.setLogic("QF_UF");
+    s.setLogic("UF");
     Sort bool = d_tm.getBooleanSort();
     List<Integer> arities = new ArrayList<>();
     Term f = orSkip(() -> s.declareOracleFun("f", new Sort[] {bool}, bool, args -> {
@@ -151,7 +151,7 @@ class CallbackTest
     {
       Solver s = new Solver(d_tm);
       s.setOption("oracles", "true");
-      s.setLogic("QF_UF");
+      s.setLogic("UF");
       Oracle oracle = oracles[i];
       Term f = orSkip(() -> s.declareOracleFun("f", new Sort[] {bool}, bool, oracle));
       s.assertFormula(d_tm.mkTerm(Kind.APPLY_UF, f, d_x));

@@ -5,6 +5,7 @@
 
 #include "expr/node_manager.h"
 #include "options/io_utils.h"
+#include "printer/ast/ast_printer.h"
 #include "printer/printer.h"
 #include "printer/smt2/smt2_printer.h"
 #include "util/exception.h"
@@ -26,7 +27,8 @@ TEST(PrinterTest, OnePrinterPerLanguageAndThread)
   });
   t.join();
   EXPECT_NE(other, p);
-  EXPECT_THROW(Printer::getPrinter(Language::LANG_AST), LogicException);
+  Printer* ast = Printer::getPrinter(Language::LANG_AST);
+  EXPECT_NE(dynamic_cast<printer::ast::AstPrinter*>(ast), nullptr);
   std::stringstream ss;
   EXPECT_EQ(Printer::getPrinter(ss), p);
 }

@@ -180,4 +180,26 @@ TEST_F(PassesTest, TraceBackToAssertions)
 }
 
 }  // namespace
+TEST_F(PassesTest, IteSimpWithCare)
+{
+  EngineStreamCapture setDefaultsOutput(std::cerr);
+  prepare({{"verbosity", "2"}, {"simp-with-care", "true"}});
+  auto pass = makePass("ite-simp");
+  Node fa = apply(d_f, d_a);
+  Node t = d_nm.mkNode(kind::ITE, {d_p, d_a, d_b});
+  // (or (not p) (= (f (ite p a b)) c)): p holds wherever the ITE matters.
+  Node withIte = mkOr({d_p.notNode(), apply(d_f, t).eqNode(d_c)});
+  auto ap = makePipeline({withIte, d_q});
+  EngineStreamCapture err(std::cerr);
+  EXPECT_EQ(pass->apply(ap.get()),
+            preprocessing::PreprocessingPassResult::NO_CONFLICT);
+  EXPECT_EQ((*ap)[0], d_env->getRewriter()->rewrite(
+                          mkOr({d_p.notNode(), fa.eqNode(d_c)})));
+  EXPECT_EQ((*ap)[1], d_q);
+  std::string out = err.str();
+  EXPECT_NE(out.find("starting simplifyWithCare()\n"), std::string::npos);
+  EXPECT_NE(out.find("ending simplifyWithCare() post simplifyWithCare()"),
+            std::string::npos);
+}
+
 }  // namespace tovra::internal::test

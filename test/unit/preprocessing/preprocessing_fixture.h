@@ -38,7 +38,8 @@ class PreprocessingFixture : public UfSymbolsFixture
    * The environment as a solver engine has it after its initialisation,
    * with the options set as by the user, and the engines.
    */
-  void prepare(const std::vector<Setting>& settings = {})
+  void prepare(const std::vector<Setting>& settings = {},
+               const std::string& logic = "QF_UF")
   {
     Options opts;
     for (const auto& [key, value] : settings)
@@ -46,7 +47,7 @@ class PreprocessingFixture : public UfSymbolsFixture
       options::set(opts, key, value);
     }
     d_env = std::make_unique<Env>(&d_nm, &opts);
-    d_env->getLogicInfo() = LogicInfo("QF_UF");
+    d_env->getLogicInfo() = LogicInfo(logic);
     d_env->getLogicInfo().lock();
     smt::SetDefaults sd(*d_env, false);
     sd.setDefaults(d_env->getLogicInfo(), d_env->getOptions());

@@ -55,17 +55,17 @@ TEST_F(PreprocessingPassRegistryTest, CreatePasses)
   EXPECT_EQ(first->getName(), "rewrite");
   EXPECT_THROW(makePass("no-such-pass"), std::bad_function_call);
   // Passes not built yet can be made but refuse to run.
-  auto iteSimp = makePass("ite-simp");
+  auto miplib = makePass("miplib-trick");
   auto ap = makePipeline({d_p});
   try
   {
-    iteSimp->apply(ap.get());
+    miplib->apply(ap.get());
     FAIL() << "an unbuilt pass ran";
   }
   catch (const LogicException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "preprocessing pass ite-simp is not yet supported");
+              "preprocessing pass miplib-trick is not yet supported");
   }
 }
 

@@ -122,18 +122,19 @@ TEST_F(PreprocessorTest, UnbuiltPassRefuses)
 {
   prepare();
   auto pp = makePreprocessor();
-  d_env->getOptions().write_smt().iteSimp = true;
+  d_env->getOptions().write_smt().unconstrainedSimp = true;
   AssertionPipeline ap(*d_env);
   ap.push_back(d_p, true);
   try
   {
     pp->process(ap);
-    FAIL() << "ite-simp ran";
+    FAIL() << "unconstrained-simplifier ran";
   }
   catch (const LogicException& e)
   {
     EXPECT_EQ(e.getMessage(),
-              "preprocessing pass ite-simp is not yet supported");
+              "preprocessing pass unconstrained-simplifier is not yet "
+              "supported");
   }
 }
 

@@ -188,8 +188,7 @@ TEST_F(SetDefaultsLogicTest, StringsNeedQuantifiersIntegersAndUf)
 TEST_F(SetDefaultsLogicTest, OptionsThatBringQuantifiers)
 {
   const std::string synthesis =
-      "solving with synthesis or cardinality constraints (their option "
-      "defaults) is not yet supported";
+      "solving with synthesis (its option defaults) is not yet supported";
   const std::vector<std::pair<Setting, std::string>> cases = {
       {{"arrays-exp", "true"}, ""},
       {{"global-negate", "true"}, ""},
@@ -384,8 +383,7 @@ TEST_F(SetDefaultsLogicTest, ModelsIteRemovalAndTheoryOfMode)
   EXPECT_TRUE(hasAutoLine(
       "(options-auto produce-models true :reason \"produce assignments or "
       "sygus\")"));
-  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}),
-            unbuilt("if-then-else simplification", "ite-simp"));
+  EXPECT_EQ(resolve("QF_UF", {{"ite-simp", "true"}}), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto early-ite-removal true :reason \"doITESimp\")"));
 

@@ -131,6 +131,8 @@ TEST_F(SetDefaultsTest, EveryChangeOfAPlainQfUfRunIsAnnounced)
                 "(options-auto heuristic-pivots 5 :reason \"logic\")",
                 "(options-auto nl-rlv-assert-bounds 1 :reason "
                 "\"non-quantified logic\")",
+                "(options-auto quant-dsplit none :reason \"non-datatypes "
+                "logic\")",
                 "(options-auto nl-cov false :reason \"logic without reals, or "
                 "involving integers or quantifiers\")",
                 "(options-auto ff-elim-disjunctive-bit false :reason "
@@ -528,14 +530,11 @@ TEST_F(SetDefaultsTest, UnbuiltFeaturesTheUserAskedForAreRefused)
       {"QF_UF", {"nl-ext-purify", "true"}, "purification of nonlinear terms"},
       {"QF_UF", {"ext-rew-prep", "use"}, "extended rewriting of the input"},
       {"QF_UF", {"foreign-theory-rewrite", "true"}, "foreign theory rewriting"},
-      {"QF_UF", {"sort-inference", "true"}, "sort inference"},
-      {"QF_UF", {"uf-ss-fair-monotone", "true"}, "sort inference"},
       {"QF_UF",
        {"sep-pre-skolem-emp", "true"},
        "skolemisation of the empty separation heap"},
       {"QF_UF", {"pb-rewrites", "true"}, "pseudo-Boolean rewriting"},
       {"QF_UF", {"learned-rewrite", "true"}, "rewriting with learned literals"},
-      {"QF_UF", {"ite-simp", "true"}, "if-then-else simplification"},
       {"QF_UF",
        {"ff-elim-disjunctive-bit", "true"},
        "elimination of disjunctive bit constraints"},
@@ -564,16 +563,38 @@ TEST_F(SetDefaultsTest, UnbuiltTranslationsAreNeverDropped)
 TEST_F(SetDefaultsTest, QuantifierDefaultsAreRefusedWhereTheyMatter)
 {
   const std::string refusal =
-      "solving with synthesis or cardinality constraints (their option "
-      "defaults) is not yet supported";
+      "solving with synthesis (its option defaults) is not yet supported";
   for (const char* l : {"UF", "LIA"})
   {
     EXPECT_EQ(resolve(l), "") << l;
   }
-  EXPECT_EQ(resolve("QF_UFC"), refusal);
-  EXPECT_TRUE(d_logicRefusal);
   EXPECT_EQ(resolve("QF_UF", {{"produce-abducts", "true"}}), refusal);
   EXPECT_TRUE(logic().isQuantified());
+}
+
+TEST_F(SetDefaultsTest, QuantifierDefaults)
+{
+  // Cardinality constraints bring finite model finding, which switches
+  // e-matching off unless the user forced it.
+  EXPECT_EQ(resolve("QF_UFC"), "");
+  EXPECT_EQ(get("finite-model-find"), "true");
+  EXPECT_EQ(get("e-matching"), "false");
+  // mbqi-enum brings mbqi; neither is built.
+  EXPECT_EQ(resolve("LIA", {{"mbqi-enum", "true"}}),
+            "model-based instantiation by subsolver (option mbqi-enum) is not "
+            "yet supported");
+  // Pure arithmetic with cegqi: inst-no-entail off, last call.
+  EXPECT_EQ(resolve("LIA"), "");
+  EXPECT_EQ(get("inst-no-entail"), "false");
+  EXPECT_EQ(get("inst-when"), "last-call");
+  EXPECT_EQ(resolve("UFLIA"), "");
+  EXPECT_EQ(get("inst-no-entail"), "true");
+  // Without datatypes no splitting on them, even with finite model finding.
+  EXPECT_EQ(resolve("UF", {{"finite-model-find", "true"}}), "");
+  EXPECT_EQ(get("quant-dsplit"), "none");
+  // A user's count of conjectures decides conjecture generation.
+  EXPECT_EQ(resolve("UF", {{"conjecture-gen-per-round", "0"}}), "");
+  EXPECT_EQ(get("conjecture-gen"), "false");
 }
 
 TEST_F(SetDefaultsTest, DisableCheckingClearsEveryCheck)

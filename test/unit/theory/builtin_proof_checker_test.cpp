@@ -256,13 +256,35 @@ TEST_F(BuiltinProofCheckerTest, ValuesTheoryRewritesAndIteAxiom)
 
 TEST_F(BuiltinProofCheckerTest, StepsOfMissingServicesAreRefusedLoudly)
 {
-  Node eq = mk(kind::AND, {d_a, d_b}).eqNode(mk(kind::AND, {d_b, d_a}));
-  EXPECT_THROW(d_checker.check(ProofRule::ACI_NORM, {}, {eq}), LogicException);
-  EXPECT_THROW(d_checker.check(ProofRule::ABSORB, {}, {eq}), LogicException);
   EXPECT_THROW(d_checker.check(ProofRule::ENCODE_EQ_INTRO, {}, {d_a}),
                LogicException);
   EXPECT_THROW(d_checker.check(ProofRule::DSL_REWRITE, {}, {mkInt(3), d_a}),
                LogicException);
+}
+
+TEST_F(BuiltinProofCheckerTest, NormalFormsAndAbsorption)
+{
+  Node ab = mk(kind::AND, {d_a, d_b});
+  Node ba = mk(kind::AND, {d_b, d_a});
+  Node abFalse = mk(kind::AND, {d_a, mk(kind::OR, {d_b, d_false}), d_false});
+  std::vector<StepCase> cases = {
+      {ProofRule::ACI_NORM, {}, {ab.eqNode(ba)}, ab.eqNode(ba)},
+      {ProofRule::ACI_NORM,
+       {},
+       {mk(kind::AND, {d_a, d_true}).eqNode(d_a)},
+       mk(kind::AND, {d_a, d_true}).eqNode(d_a)},
+      {ProofRule::ACI_NORM, {}, {ab.eqNode(d_a)}, d_null},
+      // (sep a a) is not a: the separating conjunction is not idempotent.
+      {ProofRule::ACI_NORM,
+       {},
+       {mk(kind::SEP_STAR, {d_a, d_a}).eqNode(d_a)},
+       d_null},
+      {ProofRule::ABSORB, {}, {abFalse.eqNode(d_false)}, abFalse.eqNode(d_false)},
+      {ProofRule::ABSORB, {}, {ab.eqNode(d_false)}, d_null},
+      {ProofRule::ABSORB, {}, {abFalse.eqNode(d_true)}, d_null},
+      {ProofRule::ABSORB, {}, {d_a}, d_null},
+  };
+  checkCases(cases);
 }
 
 TEST_F(BuiltinProofCheckerTest, TheoryIdentifiers)

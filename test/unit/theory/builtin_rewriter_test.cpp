@@ -84,12 +84,23 @@ TEST_F(BuiltinRewriterTest, OtherWitnessesStay)
   EXPECT_EQ(d_builtinRewriter.rewriteWitness(w), w);
 }
 
-TEST_F(BuiltinRewriterTest, ShadowedWitnessNeedsRenaming)
+TEST_F(BuiltinRewriterTest, ShadowedWitnessIsRenamed)
 {
-  Node inner = mk(kind::EXISTS,
-                  {mk(kind::BOUND_VAR_LIST, {d_xi}), d_xi.eqNode(d_five)});
-  EXPECT_THROW(d_builtinRewriter.rewriteWitness(witness(d_xi, inner)),
-               LogicException);
+  // (witness ((x Int)) (= ((lambda ((x Int)) (+ x 5)) 5) x)): the inner
+  // lambda rebinds x and gets a fresh variable.
+  Node inner = mk(kind::LAMBDA,
+                  {mk(kind::BOUND_VAR_LIST, {d_xi}),
+                   mk(kind::ADD, {d_xi, d_five})});
+  Node w = witness(d_xi, mk(kind::APPLY_UF, {inner, d_five}).eqNode(d_xi));
+  Node r = d_builtinRewriter.rewriteWitness(w);
+  ASSERT_EQ(r.getKind(), kind::WITNESS);
+  EXPECT_EQ(r[0], w[0]);
+  Node renamed = r[1][0].getOperator();
+  EXPECT_NE(renamed[0][0], d_xi);
+  EXPECT_EQ(renamed[1], mk(kind::ADD, {renamed[0][0], d_five}));
+  EXPECT_EQ(r[1][1], d_xi);
+  // Eliminating again gives the same term.
+  EXPECT_EQ(d_builtinRewriter.rewriteWitness(w), r);
 }
 
 TEST_F(BuiltinRewriterTest, EqualityAndDistinctAreLeftAlone)

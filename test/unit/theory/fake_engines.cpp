@@ -5,6 +5,7 @@
 
 #include "expr/node_manager.h"
 #include "prop/prop_engine.h"
+#include "tovra/tovra_enums.h"
 
 namespace tovra::internal {
 
@@ -52,6 +53,24 @@ Node PropEngine::getPreprocessedTerm(TNode n,
                                      std::vector<Node>&)
 {
   return n;
+}
+
+std::vector<Node> PropEngine::getPropDecisions() const
+{
+  return fakeEngines().d_decisions;
+}
+
+std::vector<Node> PropEngine::getPropOrderHeap() const
+{
+  return fakeEngines().d_orderHeap;
+}
+
+std::vector<Node> PropEngine::getLearnedZeroLevelLiterals(
+    modes::LearnedLitType ltype) const
+{
+  return ltype == modes::LearnedLitType::INPUT
+             ? fakeEngines().d_learnedInputLiterals
+             : std::vector<Node>();
 }
 
 Node PropEngine::getValue(TNode n) const

@@ -69,6 +69,10 @@ struct FakeEngines
   std::set<Node> d_satLiterals;
   /** The theory engine's model; not owned. */
   theory::TheoryModel* d_model = nullptr;
+  /** The SAT solver's decisions, order heap and learned input literals. */
+  std::vector<Node> d_decisions;
+  std::vector<Node> d_orderHeap;
+  std::vector<Node> d_learnedInputLiterals;
 
   void setStatus(TNode a, TNode b, theory::EqualityStatus s)
   {

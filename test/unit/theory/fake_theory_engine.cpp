@@ -6,7 +6,11 @@
 #include "prop/prop_engine.h"
 #include "theory/engine/combination_engine.h"
 #include "theory/decision_manager.h"
+#include "theory/engine/conflict_processor.h"
+#include "theory/engine/partition_generator.h"
 #include "theory/engine/plugin_module.h"
+#include "theory/sort_inference.h"
+#include "theory/engine/relevance_manager.h"
 #include "theory/engine/theory_engine.h"
 #include "util/resource_manager.h"
 
@@ -43,11 +47,6 @@ TheoryEngine::TheoryEngine(Env& env)
 }
 
 TheoryEngine::~TheoryEngine() {}
-
-theory::SortInference* TheoryEngine::getSortInference() const
-{
-  return nullptr;
-}
 
 theory::TheoryModel* TheoryEngine::getModel()
 {

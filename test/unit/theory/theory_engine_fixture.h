@@ -51,7 +51,13 @@ class TheoryEngineTest : public ::testing::Test
   {
     fakeEngines() = FakeEngines();
   }
-  ~TheoryEngineTest() override
+  ~TheoryEngineTest() override { destroyEngine(); }
+
+  /**
+   * Destroys everything makeEngine built, in the solver's order: the engine
+   * goes before the environment whose statistics and output it uses.
+   */
+  void destroyEngine()
   {
     d_driver.reset();
     if (d_env != nullptr)

@@ -81,25 +81,6 @@ TEST_F(TheoryEngineTest, FeaturesNotYetBuiltAreRefused)
     std::string d_message;
   };
   std::vector<Case> cases = {
-      {[](Options& o) { o.write_smt().sortInference = true; },
-       "QF_UF",
-       "sort inference is not yet supported"},
-      {[](Options& o) {
-         o.write_theory().conflictProcess = options::ConflictProcessMode::Min;
-       },
-       "QF_UF",
-       "conflict processing (option conflict-process) is not yet supported"},
-      {[](Options& o) { o.write_theory().relevanceFilter = true; },
-       "QF_UF",
-       "relevance filtering and difficulty (options relevance-filter and "
-       "produce-difficulty) is not yet supported"},
-      {[](Options& o) { o.write_smt().produceDifficulty = true; },
-       "QF_UF",
-       "relevance filtering and difficulty (options relevance-filter and "
-       "produce-difficulty) is not yet supported"},
-      {[](Options& o) { o.write_parallel().computePartitions = 2; },
-       "QF_UF",
-       "partitioning (option compute-partitions) is not yet supported"},
       // Quantified formulas cannot be made yet, so a quantified logic
       // needs no quantifiers engine for the input it can get.
       {[](Options&) {}, "UF", ""},

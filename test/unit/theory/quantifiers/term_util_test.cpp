@@ -106,6 +106,15 @@ TEST_F(TermUtilTest, Negation)
   EXPECT_EQ(TermUtil::simpleNegate(d_nm.mkConst(true)), d_nm.mkConst(false));
   EXPECT_EQ(TermUtil::simpleNegate(mk(kind::NOT, d_r)), d_r);
   EXPECT_EQ(TermUtil::simpleNegate(d_p), mk(kind::NOT, d_p));
+  // Deep nesting needs no recursion.
+  Node deep = d_p;
+  Node expected = mk(kind::NOT, d_p);
+  for (int i = 0; i < 100000; ++i)
+  {
+    deep = mk(kind::AND, deep, d_q);
+    expected = mk(kind::OR, expected, mk(kind::NOT, d_q));
+  }
+  EXPECT_EQ(TermUtil::simpleNegate(deep), expected);
   EXPECT_EQ(TermUtil::mkNegate(kind::NOT, mk(kind::NOT, d_p)), d_p);
   Node i = d_nm.mkVar("i", d_int);
   EXPECT_EQ(TermUtil::mkNegate(kind::NEG, i), mk(kind::NEG, i));

@@ -1,0 +1,117 @@
+// The printer of the plain abstract-syntax output language: terms as fully
+// parenthesised prefix forms with the internal kind names, shared subterms
+// in let blocks "(LET ... IN ...)" when the stream's DAG threshold asks for
+// them, the stream's node-depth limit honoured, and each command as a
+// call-like line. Meant for people reading output; nothing parses it.
+#ifndef TOVRA__PRINTER__AST__AST_PRINTER_H
+#define TOVRA__PRINTER__AST__AST_PRINTER_H
+
+#include <string>
+#include <vector>
+
+#include "printer/printer.h"
+
+namespace tovra::internal {
+
+class LetBinding;
+
+namespace printer::ast {
+
+class AstPrinter : public Printer
+{
+ public:
+  using Printer::toStream;
+  using Printer::toStreamCmdDeclareFunction;
+  using Printer::toStreamCmdDeclareType;
+  using Printer::toStreamCmdDefineFunction;
+
+  void toStream(std::ostream& out, TNode n) const override;
+  void toStream(std::ostream& out, Kind k) const override;
+  void toStream(std::ostream& out, const smt::Model& m) const override;
+
+  void toStreamCmdSuccess(std::ostream& out) const override;
+  void toStreamCmdInterrupted(std::ostream& out) const override;
+  void toStreamCmdUnsupported(std::ostream& out) const override;
+  void toStreamCmdFailure(std::ostream& out,
+                          const std::string& message) const override;
+  void toStreamCmdRecoverableFailure(std::ostream& out,
+                                     const std::string& message) const override;
+  void toStreamCmdEmpty(std::ostream& out,
+                        const std::string& name) const override;
+  void toStreamCmdEcho(std::ostream& out,
+                       const std::string& output) const override;
+  void toStreamCmdAssert(std::ostream& out, Node n) const override;
+  void toStreamCmdPush(std::ostream& out, uint32_t nscopes) const override;
+  void toStreamCmdPop(std::ostream& out, uint32_t nscopes) const override;
+  void toStreamCmdDeclareFunction(std::ostream& out,
+                                  const std::string& id,
+                                  const std::vector<TypeNode>& argTypes,
+                                  TypeNode type) const override;
+  void toStreamCmdDeclareType(std::ostream& out,
+                              const std::string& id,
+                              size_t arity) const override;
+  void toStreamCmdDefineType(std::ostream& out,
+                             const std::string& id,
+                             const std::vector<TypeNode>& params,
+                             TypeNode t) const override;
+  void toStreamCmdDefineFunction(std::ostream& out,
+                                 const std::string& id,
+                                 const std::vector<Node>& formals,
+                                 TypeNode range,
+                                 Node formula) const override;
+  void toStreamCmdCheckSat(std::ostream& out) const override;
+  void toStreamCmdCheckSatAssuming(
+      std::ostream& out, const std::vector<Node>& nodes) const override;
+  void toStreamCmdQuery(std::ostream& out, Node n) const override;
+  void toStreamCmdSimplify(std::ostream& out, Node n) const override;
+  void toStreamCmdGetValue(std::ostream& out,
+                           const std::vector<Node>& nodes) const override;
+  void toStreamCmdGetAssignment(std::ostream& out) const override;
+  void toStreamCmdGetModel(std::ostream& out) const override;
+  void toStreamCmdGetProof(std::ostream& out,
+                           modes::ProofComponent c) const override;
+  void toStreamCmdGetUnsatCore(std::ostream& out) const override;
+  void toStreamCmdGetAssertions(std::ostream& out) const override;
+  void toStreamCmdSetBenchmarkLogic(std::ostream& out,
+                                    const std::string& logic) const override;
+  void toStreamCmdSetInfo(std::ostream& out,
+                          const std::string& flag,
+                          const std::string& value) const override;
+  void toStreamCmdGetInfo(std::ostream& out,
+                          const std::string& flag) const override;
+  void toStreamCmdSetOption(std::ostream& out,
+                            const std::string& flag,
+                            const std::string& value) const override;
+  void toStreamCmdGetOption(std::ostream& out,
+                            const std::string& flag) const override;
+  void toStreamCmdDatatypeDeclaration(
+      std::ostream& out, const std::vector<TypeNode>& datatypes) const override;
+  void toStreamCmdReset(std::ostream& out) const override;
+  void toStreamCmdResetAssertions(std::ostream& out) const override;
+  void toStreamCmdQuit(std::ostream& out) const override;
+  void toStreamModelSort(std::ostream& out,
+                         TypeNode tn,
+                         const std::vector<Node>& elements) const override;
+  void toStreamModelTerm(std::ostream& out,
+                         const Node& n,
+                         const Node& value) const override;
+
+  /**
+   * n down to depth (negative: no limit), the let-bound subterms of lbind
+   * (may be null) by their variables; each binder body gets its own block.
+   */
+  void toStream(std::ostream& out,
+                TNode n,
+                int depth,
+                LetBinding* lbind) const;
+  /** n with its shared subterms in a let block of lbind, when given. */
+  void toStreamWithLetify(std::ostream& out,
+                          Node n,
+                          int depth,
+                          LetBinding* lbind) const;
+};
+
+}  // namespace printer::ast
+}  // namespace tovra::internal
+
+#endif
