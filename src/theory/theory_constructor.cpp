@@ -4,6 +4,7 @@
 #include "theory/arrays/theory_arrays.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
+#include "theory/bv/theory_bv.h"
 #include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/quantifiers/theory_quantifiers.h"
@@ -26,7 +27,7 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_DATATYPES:
       te->addTheory<datatypes::TheoryDatatypes>(id);
       break;
-    case THEORY_BV:
+    case THEORY_BV: te->addTheory<bv::TheoryBV>(id, ""); break;
     case THEORY_FF:
     case THEORY_FP:
     case THEORY_SEP:
