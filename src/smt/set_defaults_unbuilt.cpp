@@ -247,13 +247,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
     disableUnbuiltFeature(
         m.field, m.setByUser, false, m.option, "false", m.feature, true);
   }
-  disableUnbuiltFeature(q.ieval,
-                        q.ievalSetByUser,
-                        IevalMode::Off,
-                        "ieval",
-                        printed(IevalMode::Off),
-                        "instantiation evaluation",
-                        true);
   disableUnbuiltFeature(q.quantDsplit,
                         q.quantDsplitSetByUser,
                         QuantDSplitMode::None,

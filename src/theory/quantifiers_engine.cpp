@@ -3,6 +3,7 @@
 #include "options/options.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/ee/equality_engine.h"
+#include "theory/quantifiers/ieval/inst_evaluator_manager.h"
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/fmf/model_builder.h"
 #include "theory/quantifiers/instantiate.h"
@@ -51,6 +52,7 @@ QuantifiersEngine::QuantifiersEngine(Env& env,
   d_util.push_back(d_treg.getTermDatabase());
   d_util.push_back(d_qim.getInstantiate());
   d_util.push_back(d_treg.getTermPools());
+  d_util.push_back(d_treg.getInstEvaluatorManager());
 }
 
 QuantifiersEngine::~QuantifiersEngine() {}
