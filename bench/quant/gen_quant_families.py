@@ -6,8 +6,8 @@ over SIZE ground terms of an uninterpreted sort:
 
   simple   forall x. P(f(x)) with the trigger f(x) over SIZE terms f(c_i).
   nested   forall x. f(g(h(x))) = x with the nested trigger f(g(h(x))).
-  multi    forall x y z. f(x,y) & g(y,z) => R(x,z), matched by a
-           multi-trigger over SIZE random atoms of each of f, g and R.
+  multi    forall x y z. f(x,y) & g(y,z) => R(x,z) with the multi-trigger
+           {f(x,y), g(y,z)} over SIZE random atoms of each of f and g.
   merged   the simple family whose f-terms are built over constants that are
            merged by equalities into few classes, so matching works modulo
            equality.
@@ -68,12 +68,12 @@ def multi(rng, n, variant):
     lines.append("(declare-fun g (U U) Bool)")
     lines.append("(declare-fun R (U U) Bool)")
     lines.append("(assert (forall ((x U) (y U) (z U)) "
-                 "(=> (and (f x y) (g y z)) (R x z))))")
+                 "(! (=> (and (f x y) (g y z)) (R x z)) "
+                 ":pattern ((f x y) (g y z)))))")
     for i in range(n):
         j = rng.randrange(n)
         lines.append("(assert (f c%d c%d))" % (i, j))
         lines.append("(assert (g c%d c%d))" % (j, rng.randrange(n)))
-        lines.append("(assert (R c%d c%d))" % (rng.randrange(n), i))
     if variant == "unsat":
         lines.append("(assert (f c0 c1))")
         lines.append("(assert (g c1 c2))")

@@ -199,7 +199,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
     const char* feature;
   };
   for (const Module& m : {
-           Module{q.cbqi, q.cbqiSetByUser, "cbqi", "conflict-based instantiation"},
            Module{q.subCbqi,
                   q.subCbqiSetByUser,
                   "sub-cbqi",

@@ -14,6 +14,7 @@ namespace theory::quantifiers {
 
 class InstantiationEngine;
 class OracleEngine;
+class QuantConflictFind;
 class QModelBuilder;
 class QuantifiersInferenceManager;
 class QuantifiersModule;
@@ -24,7 +25,8 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, e-matching and the oracle engine are built so far. The
+ * Of the modules, the conflict finder, e-matching and the oracle engine are
+ * built so far. The
  * options that select the others are switched off when the solver finishes
  * its initialisation (refused when the user sets them), so none is asked for.
  */
@@ -49,6 +51,7 @@ class QuantifiersModules
 
  private:
   std::unique_ptr<RelevantDomain> d_rel_dom;
+  std::unique_ptr<QuantConflictFind> d_qcf;
   std::unique_ptr<InstantiationEngine> d_inst_engine;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
