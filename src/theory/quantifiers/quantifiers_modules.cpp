@@ -2,11 +2,11 @@
 
 #include "options/options.h"
 #include "smt/env.h"
+#include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/ematching/instantiation_engine.h"
 #include "theory/quantifiers/oracle_engine.h"
 #include "theory/quantifiers/quant_conflict_find.h"
 #include "theory/quantifiers/relevant_domain.h"
-
 
 namespace tovra::internal::theory::quantifiers {
 
@@ -23,6 +23,11 @@ void QuantifiersModules::initialize(Env& env,
                                     std::vector<QuantifiersModule*>& modules)
 {
   const Options& opts = env.getOptions();
+  // A utility of the engine, not a module.
+  if (opts.quantifiers.quantAlphaEquiv)
+  {
+    d_alphaEquiv = std::make_unique<AlphaEquivalence>(env);
+  }
   if (opts.quantifiers.enumInst || opts.quantifiers.enumInstInterleave)
   {
     // Enumerative instantiation, which reads it, is not built.

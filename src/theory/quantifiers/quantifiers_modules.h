@@ -12,6 +12,7 @@ class Env;
 
 namespace theory::quantifiers {
 
+class AlphaEquivalence;
 class InstantiationEngine;
 class OracleEngine;
 class QuantConflictFind;
@@ -25,10 +26,11 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, the conflict finder, e-matching and the oracle engine are
- * built so far. The
- * options that select the others are switched off when the solver finishes
- * its initialisation (refused when the user sets them), so none is asked for.
+ * Of the modules, the conflict finder, e-matching and the oracle engine
+ * are built so far; alpha-equivalence and the relevant domain are
+ * utilities made here too. The options that select the others are switched
+ * off when the solver finishes its initialisation (refused when the user
+ * sets them), so none is asked for.
  */
 class QuantifiersModules
 {
@@ -48,8 +50,11 @@ class QuantifiersModules
   RelevantDomain* getRelevantDomain() const { return d_rel_dom.get(); }
   /** The oracle engine, with the option "oracles"; else null. */
   OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
+  /** Alpha-equivalence, with the option "quant-alpha-equiv"; else null. */
+  AlphaEquivalence* getAlphaEquivalence() const { return d_alphaEquiv.get(); }
 
  private:
+  std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
   std::unique_ptr<RelevantDomain> d_rel_dom;
   std::unique_ptr<QuantConflictFind> d_qcf;
   std::unique_ptr<InstantiationEngine> d_inst_engine;

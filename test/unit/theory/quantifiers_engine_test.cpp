@@ -215,8 +215,9 @@ TEST_F(QuantEngineTest, InstancesAreLevelledAsRewritten)
   Instantiate* inst = qim().getInstantiate();
   Node x = NodeManager::mkBoundVar("x", d_u);
   QuantAttributes::setInstantiationLevelAttr(d_a, 0);
-  // The instance with a rewrites to false: the lemma is (not q).
-  Node q = forall(x, eq(x, d_a).notNode());
+  // The instance with a rewrites to false: the lemma is (not q). (A body
+  // (not (= x a)) would not do: rewriting eliminates x and q is false.)
+  Node q = forall(x, eq(p(x), p(d_a)).notNode());
   std::vector<Node> terms{d_a};
   EXPECT_TRUE(inst->addInstantiation(
       q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
