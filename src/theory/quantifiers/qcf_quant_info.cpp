@@ -10,11 +10,13 @@
 #include "theory/quantifiers/qcf_match_gen.h"
 #include "theory/quantifiers/quant_conflict_find.h"
 #include "theory/quantifiers/quant_phase_req.h"
+#include "theory/quantifiers/quantifiers_inference_manager.h"
 #include "theory/quantifiers/quantifiers_registry.h"
 #include "theory/quantifiers/quantifiers_state.h"
 #include "theory/quantifiers/term_database.h"
 #include "theory/quantifiers/term_registry.h"
 #include "theory/valuation.h"
+#include "util/resource_manager.h"
 
 namespace tovra::internal::theory::quantifiers {
 
@@ -837,6 +839,8 @@ bool QuantInfo::searchUnassigned()
       bool advanced = false;
       while (static_cast<size_t>(d_unassignedTried[p]) < cands.size())
       {
+        // each candidate is charged, so that limits stop a wide search
+        getInferenceManager().safePoint(Resource::QuantifierStep);
         size_t c = static_cast<size_t>(d_unassignedTried[p]);
         d_unassignedTried[p]++;
         if (setMatch(v, cands[c], true, true))

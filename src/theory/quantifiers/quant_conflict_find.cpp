@@ -17,6 +17,7 @@
 #include "theory/quantifiers/term_registry.h"
 #include "theory/quantifiers/term_util.h"
 #include "util/rational.h"
+#include "util/resource_manager.h"
 #include "util/statistics_registry.h"
 
 namespace tovra::internal::theory::quantifiers {
@@ -128,6 +129,7 @@ void QuantConflictFind::checkQuantifiedFormula(Node q,
   FirstOrderModel* fm = d_treg.getModel();
   while (qi->getMatchGenerator()->getNextMatch())
   {
+    d_qim.safePoint(Resource::QuantifierStep);
     if (d_qstate.isInConflict())
     {
       return;
