@@ -539,6 +539,9 @@ TEST_F(SetDefaultsTest, UnbuiltFeaturesTheUserAskedForAreRefused)
        {"ff-elim-disjunctive-bit", "true"},
        "elimination of disjunctive bit constraints"},
       {"QF_UF", {"ff-bitsum", "true"}, "bit-sum detection over finite fields"},
+      {"QF_UF",
+       {"conflict-process", "min-ext"},
+       "conflict processing with extended rewriting"},
   };
   for (const Case& c : cases)
   {
