@@ -108,5 +108,57 @@ TEST_F(ConstraintTest, AssertionsArePoppedWithTheirContext)
   EXPECT_EQ(d_db.assertedConstraintViolated(), NullConstraint);
 }
 
+/** The constraints the database queued for propagation, in order. */
+std::vector<ConstraintCP> drainPropagations(ConstraintDatabase& db)
+{
+  std::vector<ConstraintCP> queued;
+  while (db.hasMorePropagations())
+  {
+    queued.push_back(db.nextPropagation());
+  }
+  return queued;
+}
+
+TEST_F(ConstraintTest, UnatePropagationOfALowerBound)
+{
+  ConstraintP geq3 = d_db.addLiteral(atom(kind::GEQ, d_x, 3));
+  ConstraintP neq5 = d_db.addLiteral(atom(kind::EQUAL, d_x, 5))->getNegation();
+  ConstraintP leq4 = d_db.addLiteral(atom(kind::LEQ, d_x, 4));
+  ASSERT_EQ(leq4->getType(), UpperBound);
+  ConstraintP gt4 = leq4->getNegation();
+  for (ConstraintP c : {geq3, neq5, gt4, leq4})
+  {
+    c->setCanBePropagated();
+  }
+  ConstraintP geq7 = d_db.addLiteral(atom(kind::GEQ, d_x, 7));
+  assertBound(geq7);
+  d_db.unatePropLowerBound(geq7, NullConstraint);
+  // From high to low values; the upper bounds are not touched.
+  EXPECT_EQ(drainPropagations(d_db),
+            (std::vector<ConstraintCP>{neq5, gt4, geq3}));
+  EXPECT_TRUE(gt4->hasProof());
+  EXPECT_FALSE(leq4->hasProof());
+  // A constraint that has its reason already is left alone.
+  d_db.unatePropLowerBound(geq7, NullConstraint);
+  EXPECT_TRUE(drainPropagations(d_db).empty());
+}
+
+TEST_F(ConstraintTest, UnatePropagationStopsAtThePreviousBound)
+{
+  ConstraintP geq3 = d_db.addLiteral(atom(kind::GEQ, d_x, 3));
+  ConstraintP geq5 = d_db.addLiteral(atom(kind::GEQ, d_x, 5));
+  ConstraintP geq6 = d_db.addLiteral(atom(kind::GEQ, d_x, 6));
+  for (ConstraintP c : {geq3, geq5, geq6})
+  {
+    c->setCanBePropagated();
+  }
+  assertBound(geq5);
+  ConstraintP geq7 = d_db.addLiteral(atom(kind::GEQ, d_x, 7));
+  assertBound(geq7);
+  d_db.unatePropLowerBound(geq7, geq5);
+  EXPECT_EQ(drainPropagations(d_db), (std::vector<ConstraintCP>{geq6}));
+  EXPECT_FALSE(geq3->hasProof());
+}
+
 }  // namespace
 }  // namespace tovra::internal::test
