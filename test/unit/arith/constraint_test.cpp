@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "constraint_fixture.h"
 
 namespace tovra::internal::test {
@@ -158,6 +161,45 @@ TEST_F(ConstraintTest, UnatePropagationStopsAtThePreviousBound)
   d_db.unatePropLowerBound(geq7, geq5);
   EXPECT_EQ(drainPropagations(d_db), (std::vector<ConstraintCP>{geq6}));
   EXPECT_FALSE(geq3->hasProof());
+}
+
+/** The two disjuncts of each lemma, as unordered pairs. */
+std::vector<std::set<Node>> disjuncts(const std::vector<TrustNode>& lemmas)
+{
+  std::vector<std::set<Node>> out;
+  for (const TrustNode& t : lemmas)
+  {
+    Node n = t.getProven();
+    EXPECT_EQ(n.getKind(), kind::OR);
+    out.push_back({n.begin(), n.end()});
+  }
+  return out;
+}
+
+TEST_F(ConstraintTest, UnateLemmas)
+{
+  std::vector<ConstraintP> ubs;
+  std::vector<ConstraintP> eqs;
+  for (int64_t k : {1, 2, 3})
+  {
+    ubs.push_back(d_db.addLiteral(atom(kind::LEQ, d_x, k)));
+    eqs.push_back(d_db.addLiteral(atom(kind::EQUAL, d_y, k)));
+  }
+  std::vector<TrustNode> out;
+  d_db.outputUnateInequalityLemmas(out, d_vx);
+  auto notLit = [](ConstraintP c) { return c->getNegation()->getLiteral(); };
+  // x <= 1 implies x <= 2, x <= 2 implies x <= 3.
+  EXPECT_EQ(disjuncts(out),
+            (std::vector<std::set<Node>>{
+                {notLit(ubs[0]), ubs[1]->getLiteral()},
+                {notLit(ubs[1]), ubs[2]->getLiteral()}}));
+  out.clear();
+  d_db.outputUnateEqualityLemmas(out, d_vy);
+  // Distinct values exclude each other, pair by pair.
+  EXPECT_EQ(disjuncts(out),
+            (std::vector<std::set<Node>>{{notLit(eqs[0]), notLit(eqs[1])},
+                                         {notLit(eqs[0]), notLit(eqs[2])},
+                                         {notLit(eqs[1]), notLit(eqs[2])}}));
 }
 
 }  // namespace
