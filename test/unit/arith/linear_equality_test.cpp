@@ -111,5 +111,22 @@ TEST_F(LinearEqualityTest, EnteringVariableMovesTheBasicTowardsItsBound)
   EXPECT_EQ(d_module.selectSlackEntry(d_vs, true), nullptr);
 }
 
+TEST_F(LinearEqualityTest, SpeculativeUpdates)
+{
+  auto pref = &LinearEqualityModule::preferWitnessHeuristic;
+  // No bounds and an empty column: nothing limits the move.
+  UpdateInfo free = d_module.speculativeUpdate(d_va, Rational(1), pref);
+  EXPECT_TRUE(free.unbounded());
+  EXPECT_EQ(free.getWitness(), AntiProductive);
+  // s = x + 2y sits on its upper bound 0: increasing y crosses it at once.
+  ConstraintP ub = d_db.getConstraint(d_vs, UpperBound, dr(0));
+  assertBound(ub);
+  UpdateInfo blocked = d_module.speculativeUpdate(d_vy, Rational(1), pref);
+  EXPECT_EQ(blocked.nonbasic(), d_vy);
+  EXPECT_FALSE(blocked.unbounded());
+  EXPECT_EQ(blocked.limiting(), ub);
+  EXPECT_EQ(blocked.nonbasicDelta(), dr(0));
+}
+
 }  // namespace
 }  // namespace tovra::internal::test
