@@ -9,6 +9,7 @@
 #include "theory/builtin/type_enumerator.h"
 #include "theory/bv/type_enumerator.h"
 #include "theory/datatypes/type_enumerator.h"
+#include "theory/sets/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
 #include "util/fatal_stream.h"
 
@@ -99,9 +100,10 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
       return std::make_unique<datatypes::DatatypesEnumerator>(type, tep);
     case kind::BITVECTOR_TYPE:
       return std::make_unique<bv::BitVectorEnumerator>(type, tep);
+    case kind::SET_TYPE:
+      return std::make_unique<sets::SetEnumerator>(type, tep);
     case kind::FINITE_FIELD_TYPE:
     case kind::FLOATINGPOINT_TYPE:
-    case kind::SET_TYPE:
     case kind::BAG_TYPE:
     case kind::SEQUENCE_TYPE: enumeratorNotYetSupported(type);
     default: break;
