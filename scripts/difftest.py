@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Differential testing of tovra against z3 on random QF_UF and boolean scripts,
-and with --arrays on random QF_AX and QF_AUF scripts.
+with --arrays on random QF_AX and QF_AUF scripts, with --bv on random
+QF_BV and QF_UFBV scripts, and with --family arith on linear arithmetic
+scripts.
 
 A seeded generator writes random SMT-LIB 2.6 scripts (uninterpreted sorts,
 functions and predicates of small arity, equalities, distinct, ite over terms
@@ -12,7 +14,11 @@ nested thousands of levels deep and connectives with thousands of
 arguments) under logic QF_UF, ALL or none. With --arrays the scripts also
 declare arrays over the uninterpreted sorts (Boolean elements and arrays of
 arrays among them) and read and write them, under QF_AX (no functions),
-QF_AUF or ALL. Both solvers run every script;
+QF_AUF or ALL. With --bv the scripts declare bit-vectors of a few widths
+(1 to 64) and use every bit-vector operator of SMT-LIB (and the reductions
+and overflow predicates z3 knows), literals of all three notations, and,
+in some, uninterpreted sorts and functions over them (QF_UFBV). Both
+solvers run every script;
 the tool reports
 
   disagree   tovra and z3 answer one check-sat with sat and unsat,
@@ -36,6 +42,11 @@ the tool reports
   slow       the same under logic ALL or an option known to be slow on
              some inputs (counted apart, not a finding).
 
+With --family arith the generator writes QF_LRA, QF_LIA and QF_IDL
+scripts instead: linear sums with small and (now and then) huge constants,
+ite terms, div and mod by constants, Boolean structure, push/pop,
+check-sat-assuming and get-value; they are judged the same way.
+
 A script on which tovra answers that a feature "is not yet supported" is
 counted apart and not judged further.
 
@@ -46,7 +57,7 @@ is for developers; no build or CI step runs it (z3 must be installed).
 Usage:
   difftest.py --tovra build/src/main/tovra --out /tmp/findings \\
               [--count 1000] [--seed 1] [-j 8] [--timeout 10] [--z3 z3] \\
-              [--random-options] [-- TOVRA OPTIONS]
+              [--random-options] [--family uf|arith] [-- TOVRA OPTIONS]
       Generate and compare COUNT scripts with seeds SEED .. SEED+COUNT-1.
       Options after -- go to tovra; --random-options adds a few, chosen
       by the seed, from a pool of options that must not change answers.
@@ -58,7 +69,7 @@ Usage:
       Shrink a script while it shows the same kind of finding (delta
       debugging over commands, then over subterms) and print the result
       (also saved as DIR/FILE.min.smt2 when --out is given).
-  difftest.py --print SEED [--arrays] [--one-shot]
+  difftest.py --print SEED [--arrays | --bv] [--one-shot]
       Print the script the generator makes for SEED.
 
 With --one-shot every script is cut down to one check: what comes before
@@ -172,35 +183,48 @@ def is_error(e):
 class Generator:
     """Writes one random script from a seed."""
 
-    def __init__(self, seed, arrays=False):
+    def __init__(self, seed, arrays=False, bv=False):
         self.r = random.Random(seed)
         self.lines = []
         self.with_arrays = arrays
         # Array sort -> (index sort, element sort).
         self.arrays = {}
+        self.with_bv = bv
+        # The bit-vector sorts with declared constants.
+        self.bv_sorts = []
 
     def pick(self, xs):
         return self.r.choice(xs)
 
     def make(self):
         r = self.r
-        self.boolean_only = not self.with_arrays and r.random() < 0.25
+        self.boolean_only = not self.with_arrays and not self.with_bv \
+            and r.random() < 0.25
         nsorts = 0 if self.boolean_only else r.choice([1, 1, 1, 2])
+        if self.with_bv:
+            # Mostly pure bit-vector scripts.
+            nsorts = r.choice([0, 0, 0, 1])
         self.sorts = ["U%d" % i for i in range(nsorts)]
         self.consts = {s: ["%s_%d" % (s.lower(), i)
                            for i in range(r.randint(2, 8))] for s in self.sorts}
         if self.with_arrays:
             self.array_sorts()
+        if self.with_bv:
+            self.bv_declare()
         self.consts["Bool"] = ["p%d" % i for i in range(
             r.randint(3, 9) if self.boolean_only else r.randint(1, 4))]
         self.funs = []
-        # Arrays without functions are QF_AX.
-        if self.sorts and not (self.with_arrays and r.random() < 0.5):
+        # Arrays without functions are QF_AX; bit-vectors without functions
+        # are QF_BV.
+        if self.sorts and not (self.with_arrays and r.random() < 0.5) or \
+                self.with_bv and r.random() < 0.3:
             for i in range(r.randint(1, 4)):
                 arity = r.choice([1, 1, 2, 2, 3])
-                args = [self.pick(self.sorts + (["Bool"] if r.random() < 0.15
-                                                else [])) for _ in range(arity)]
-                ret = self.pick(self.sorts) if r.random() < 0.6 else "Bool"
+                args = [self.pick(self.value_sorts() + (
+                    ["Bool"] if r.random() < 0.15 else []))
+                        for _ in range(arity)]
+                ret = self.pick(self.value_sorts()) if r.random() < 0.6 \
+                    else "Bool"
                 self.funs.append(("f%d" % i, args, ret))
         self.let_terms = []
         self.pins = []
@@ -213,7 +237,10 @@ class Generator:
         out = self.lines
         # No logic means ALL, as does ALL itself.
         uf = "QF_AUF" if self.funs else "QF_AX"
-        self.logic = r.choice([uf if self.with_arrays else "QF_UF"] * 6
+        if self.with_bv:
+            uf = "QF_UFBV" if self.funs or self.sorts else "QF_BV"
+        self.logic = r.choice([uf if self.with_arrays or self.with_bv
+                               else "QF_UF"] * 6
                               + ["ALL"] * 2 + [None] * 2)
         pre = []
         if r.random() < 0.8:
@@ -258,7 +285,7 @@ class Generator:
         self.declarations = out[start:]
         self.scoped = []
         mode = r.random()
-        if self.with_arrays:
+        if self.with_arrays or self.with_bv:
             # The shapes of the other modes are about UF.
             mode = self.pick([0.0, 0.3, 0.5, 0.6, 0.7])
         if mode < 0.25:
@@ -318,7 +345,11 @@ class Generator:
 
     def term_sorts(self):
         """The sorts of the terms the scripts compare: no Bool."""
-        return self.sorts + list(self.arrays)
+        return self.sorts + list(self.arrays) + self.bv_sorts
+
+    def value_sorts(self):
+        """The sorts of constants and function arguments, but Bool."""
+        return self.sorts + self.bv_sorts
 
     def sort_name(self, sort):
         names = self.aliases.get(sort) if hasattr(self, "aliases") else None
@@ -346,7 +377,9 @@ class Generator:
             "(get-option :random-seed)"])
         self.lines.insert(at, cmd)
 
-    NAME = re.compile(r"\b(U\d+|u\d+_\d+|p\d+|f\d+|s\d+_\d+|[xyz]\d+|v\d|nm\d+)\b")
+    # Not inside a literal such as #x8.
+    NAME = re.compile(r"(?<![#\w])(U\d+|u\d+_\d+|p\d+|f\d+|s\d+_\d+|[xyz]\d+|v\d"
+                      r"|nm\d+|bv\d+_\d+)\b")
 
     def quote_names(self, text):
         """Renames symbols to quoted symbols with spaces and special
@@ -372,9 +405,9 @@ class Generator:
         """define-fun with parameters, used like the declared functions."""
         made = []
         for i in range(self.r.randint(1, 3)):
-            params = [("a%d" % j, self.pick(self.sorts + ["Bool"]))
+            params = [("a%d" % j, self.pick(self.value_sorts() + ["Bool"]))
                       for j in range(self.r.choice([0, 1, 1, 2, 3]))]
-            ret = self.pick(self.sorts + ["Bool"])
+            ret = self.pick(self.value_sorts() + ["Bool"])
             saved = (self.pins, self.let_terms)
             self.pins, self.let_terms = [], []
             body = self.term(ret, self.r.randint(1, 3),
@@ -445,7 +478,7 @@ class Generator:
             name = "s%d_%d" % (level, i)
             if any(n == name for _, _, n in self.scoped):
                 continue
-            sort = self.pick(self.sorts + ["Bool"])
+            sort = self.pick(self.value_sorts() + ["Bool"])
             if self.r.random() < 0.3:
                 self.pins = []
                 self.lines.append("(define-fun %s () %s %s)" % (
@@ -787,7 +820,7 @@ class Generator:
         # Terms the assertions need not mention: the model must still give
         # them values that agree with the rest.
         for _ in range(self.r.choice([0, 0, 1, 2])):
-            sort = self.pick(self.sorts + ["Bool"])
+            sort = self.pick(self.value_sorts() + ["Bool"])
             terms.append(self.term(sort, self.r.randint(1, 2), {})[1])
         self.lines.append("(get-value (%s))" % " ".join(terms))
 
@@ -797,6 +830,8 @@ class Generator:
         r = self.r
         if sort == "Bool":
             return self.formula(depth, env)
+        if sort.startswith("(_ BitVec"):
+            return self.bv_term(bv_width(sort), depth, env)
         choices = ["leaf"]
         if depth > 0:
             if any(ret == sort for _, _, ret in self.funs):
@@ -857,7 +892,7 @@ class Generator:
         bindings, inner = [], dict(env)
         names = r.sample(["v0", "v1", "v2", "v3"], r.randint(1, 2))
         for v in names:
-            s = self.pick(self.sorts + ["Bool"])
+            s = self.pick(self.value_sorts() + ["Bool"])
             val = self.term(s, depth - 1, env)
             bindings.append("(%s %s)" % (v, val[0]))
             inner[v] = (s, val[1])
@@ -866,6 +901,136 @@ class Generator:
         if not env and len(text) < 200 and ":named" not in text:
             self.let_terms.append(text)
         return (text, body[1])
+
+    # Bit-vectors.
+
+    BV_WIDTHS = [1, 1, 2, 3, 4, 4, 5, 8, 8, 16, 32, 64]
+    BV_SAME = ["bvand", "bvor", "bvxor", "bvnand", "bvnor", "bvxnor",
+               "bvadd", "bvsub", "bvmul", "bvudiv", "bvurem", "bvsdiv",
+               "bvsrem", "bvsmod", "bvshl", "bvlshr", "bvashr"]
+    # Operators SMT-LIB makes left-associative: more than two arguments.
+    BV_CHAIN = ["bvand", "bvor", "bvxor", "bvadd", "bvmul"]
+    BV_CMP = ["bvult", "bvule", "bvugt", "bvuge", "bvslt", "bvsle", "bvsgt",
+              "bvsge"]
+    # Predicates z3 knows besides the comparisons.
+    BV_PRED = ["bvnego", "bvuaddo", "bvsaddo", "bvumulo", "bvsmulo"]
+
+    def bv_declare(self):
+        """One to three bit-vector sorts, each with a few constants."""
+        r = self.r
+        widths = sorted(set(self.pick(self.BV_WIDTHS)
+                            for _ in range(r.choice([1, 1, 2, 3]))))
+        self.bv_sorts = ["(_ BitVec %d)" % w for w in widths]
+        for w in widths:
+            self.consts["(_ BitVec %d)" % w] = [
+                "bv%d_%d" % (w, k) for k in range(r.randint(2, 5))]
+
+    def bv_literal(self, w):
+        r = self.r
+        special = [0, 1, (1 << w) - 1, 1 << (w - 1), (1 << (w - 1)) - 1]
+        v = self.pick(special) if r.random() < 0.5 else r.getrandbits(w)
+        form = r.random()
+        if form < 0.4:
+            return "#b" + format(v, "0%db" % w)
+        if form < 0.7 and w % 4 == 0:
+            return "#x" + format(v, "0%dx" % (w // 4))
+        return "(_ bv%d %d)" % (v, w)
+
+    def bv_leaf(self, w, env):
+        r = self.r
+        sort = "(_ BitVec %d)" % w
+        bound = [v for v, (s, _) in env.items() if s == sort]
+        if bound and r.random() < 0.5:
+            v = self.pick(bound)
+            return (v, env[v][1])
+        if self.consts.get(sort) and r.random() < 0.75:
+            c = self.pick(self.consts[sort])
+            return (c, c)
+        c = self.bv_literal(w)
+        return (c, c)
+
+    def bv_term(self, w, depth, env):
+        """A term of width w: every operator, with the widths of its
+        arguments chosen to fit."""
+        r = self.r
+        sort = "(_ BitVec %d)" % w
+        if depth <= 0 or r.random() < 0.15:
+            return self.bv_leaf(w, env)
+        choices = ["same"] * 8 + ["chain", "unary", "ite", "let",
+                                  "extract", "extract", "extend", "rotate"]
+        if w > 1:
+            choices += ["concat"] * 2
+        if any(w % d == 0 for d in range(1, w)):
+            choices.append("repeat")
+        if w == 1:
+            choices.append("comp")
+        if any(ret == sort for _, _, ret in self.funs):
+            choices += ["app"] * 2
+        kind = self.pick(choices)
+        sub = depth - 1
+        if kind == "app":
+            f, args, _ = self.pick([x for x in self.funs if x[2] == sort])
+            return self.app(f, args, depth, env)
+        if kind == "let":
+            return self.let(sort, depth, env)
+        if kind == "ite":
+            return self.node("ite", [self.formula(sub, env),
+                                     self.bv_term(w, sub, env),
+                                     self.bv_term(w, sub, env)])
+        if kind == "same":
+            return self.node(self.pick(self.BV_SAME),
+                             [self.bv_term(w, sub, env) for _ in range(2)])
+        if kind == "chain":
+            return self.node(self.pick(self.BV_CHAIN),
+                             [self.bv_term(w, sub, env)
+                              for _ in range(r.randint(3, 4))])
+        if kind == "unary":
+            return self.node(self.pick(["bvnot", "bvneg"]),
+                             [self.bv_term(w, sub, env)])
+        if kind == "comp":
+            v = bv_width(self.pick(self.bv_sorts))
+            return self.node("bvcomp", [self.bv_term(v, sub, env)
+                                        for _ in range(2)])
+        if kind == "concat":
+            w1 = r.randint(1, w - 1)
+            return self.node("concat", [self.bv_term(w1, sub, env),
+                                        self.bv_term(w - w1, sub, env)])
+        if kind == "repeat":
+            d = self.pick([d for d in range(1, w) if w % d == 0])
+            return self.node("(_ repeat %d)" % (w // d),
+                             [self.bv_term(d, sub, env)])
+        if kind == "extend":
+            k = r.randint(0, w - 1)
+            op = self.pick(["zero_extend", "sign_extend"])
+            return self.node("(_ %s %d)" % (op, k),
+                             [self.bv_term(w - k, sub, env)])
+        if kind == "rotate":
+            op = self.pick(["rotate_left", "rotate_right"])
+            return self.node("(_ %s %d)" % (op, r.randint(0, 2 * w)),
+                             [self.bv_term(w, sub, env)])
+        # extract: from a declared width or a little wider.
+        wider = [bv_width(s) for s in self.bv_sorts if bv_width(s) >= w]
+        big = self.pick(wider + [w + r.randint(0, 8)])
+        low = r.randint(0, big - w)
+        t = self.node("(_ extract %d %d)" % (low + w - 1, low),
+                      [self.bv_term(big, sub, env)])
+        if r.random() < 0.2:
+            self.pins.append(t[1])
+        return t
+
+    def bv_atom(self, depth, env):
+        """A comparison (or an overflow predicate) of two bit-vectors."""
+        r = self.r
+        w = bv_width(self.pick(self.bv_sorts))
+        d = r.randint(0, min(max(depth, 1), 3))
+        if r.random() < 0.15:
+            op = self.pick(self.BV_PRED)
+            n = 1 if op == "bvnego" else 2
+        else:
+            op, n = self.pick(self.BV_CMP), 2
+        t = self.node(op, [self.bv_term(w, d, env) for _ in range(n)])
+        self.pins.append(t[1])
+        return t
 
     def formula(self, depth, env):
         t = self.formula_plain(depth, env)
@@ -902,8 +1067,10 @@ class Generator:
     def atom(self, depth, env):
         r = self.r
         choices = ["var", "const"]
-        if self.sorts:
+        if self.term_sorts():
             choices += ["eq"] * 4 + ["distinct"] * 2
+        if self.bv_sorts:
+            choices += ["bvcmp"] * 6
         if any(ret == "Bool" for _, _, ret in self.funs) and \
                 (self.sorts or depth > 0):
             choices += ["pred"] * 2
@@ -912,6 +1079,8 @@ class Generator:
         kind = self.pick(choices)
         if kind == "read":
             return self.array_op("select", "Bool", max(depth, 1), env)
+        if kind == "bvcmp":
+            return self.bv_atom(depth, env)
         if kind == "const":
             c = self.pick(["true", "false"]) if r.random() < 0.3 else \
                 self.pick(self.consts["Bool"])
@@ -935,8 +1104,158 @@ class Generator:
         return t
 
 
-def generate(seed, arrays=False):
-    return Generator(seed, arrays).make()
+def bv_width(sort):
+    """The width of the sort (_ BitVec w)."""
+    return int(sort.split()[2].rstrip(")"))
+
+
+class ArithGenerator:
+    """Writes one random linear arithmetic script from a seed: QF_LRA,
+    QF_LIA or QF_IDL, with push/pop, check-sat-assuming, get-value, ite
+    terms and, over the integers, div and mod by constants."""
+
+    def __init__(self, seed):
+        self.r = random.Random("arith %d" % seed)
+        self.lines = []
+
+    def pick(self, xs):
+        return self.r.choice(xs)
+
+    def make(self):
+        r = self.r
+        self.logic = self.pick(["QF_LRA", "QF_LIA", "QF_IDL"])
+        self.sort = "Real" if self.logic == "QF_LRA" else "Int"
+        self.vars = ["x%d" % i for i in range(r.randint(2, 7))]
+        self.bools = ["p%d" % i for i in range(r.randint(1, 3))]
+        # Small problems mostly; now and then constants (and rational
+        # coefficients) large enough to leave a machine word.
+        self.big = r.random() < 0.1
+        out = self.lines
+        out.append("(set-option :produce-models true)")
+        out.append("(set-logic %s)" % self.logic)
+        for v in self.vars:
+            out.append("(declare-fun %s () %s)" % (v, self.sort))
+        for b in self.bools:
+            out.append("(declare-const %s Bool)" % b)
+        mode = r.random()
+        if mode < 0.4:
+            for _ in range(r.randint(1, 8)):
+                self.assertion()
+            self.check_sat()
+        elif mode < 0.8:
+            self.incremental()
+        else:
+            for _ in range(r.randint(1, 5)):
+                self.assertion()
+            lits = [self.atom() if r.random() < 0.6 else self.pick(self.bools)
+                    for _ in range(r.randint(1, 3))]
+            lits = [l if r.random() < 0.7 else "(not %s)" % l for l in lits]
+            # Assumptions are literals: an atom is named by a constant.
+            named = []
+            for i, l in enumerate(lits):
+                name = "a%d" % i
+                out.append("(define-fun %s () Bool %s)" % (name, l))
+                named.append(name)
+            out.append("(check-sat-assuming (%s))" % " ".join(named))
+            self.get_value()
+        return "\n".join(out) + "\n"
+
+    def incremental(self):
+        r, depth = self.r, 0
+        for _ in range(r.randint(2, 6)):
+            if depth == 0 or r.random() < 0.5:
+                self.lines.append("(push 1)")
+                depth += 1
+            else:
+                n = r.randint(1, depth)
+                self.lines.append("(pop %d)" % n)
+                depth -= n
+            for _ in range(r.randint(1, 4)):
+                self.assertion()
+            self.check_sat()
+
+    def check_sat(self):
+        self.lines.append("(check-sat)")
+        self.get_value()
+
+    def get_value(self):
+        terms = list(self.vars)
+        for _ in range(self.r.choice([0, 1, 2])):
+            terms.append(self.term(1))
+        self.lines.append("(get-value (%s))" % " ".join(terms))
+
+    def assertion(self):
+        self.lines.append("(assert %s)" % self.formula(self.r.randint(0, 3)))
+
+    def constant(self, low=-10, high=10, big=True):
+        r = self.r
+        if big and self.big and r.random() < 0.3:
+            n = r.randint(2 ** 62, 2 ** 66) * self.pick([1, -1])
+        else:
+            n = r.randint(low, high)
+        if self.sort == "Real" and r.random() < 0.3:
+            d = r.randint(2, 9)
+            text = "(/ %d %d)" % (abs(n), d)
+        else:
+            text = str(abs(n)) if self.sort == "Int" else "%d.0" % abs(n)
+        return "(- %s)" % text if n < 0 else text
+
+    def term(self, depth):
+        """A linear term over the variables."""
+        r = self.r
+        if self.logic == "QF_IDL":
+            return self.pick(self.vars)
+        kind = self.pick(["sum"] * 4 + (["ite", "divmod"] if depth > 0
+                                        else []))
+        if kind == "ite":
+            return "(ite %s %s %s)" % (self.formula(depth - 1),
+                                       self.term(depth - 1),
+                                       self.term(depth - 1))
+        if kind == "divmod" and self.sort == "Int":
+            return "(%s %s %s)" % (self.pick(["div", "mod"]),
+                                   self.term(depth - 1),
+                                   self.pick(["2", "3", "5", "(- 3)", "7"]))
+        monomials = []
+        for v in r.sample(self.vars, r.randint(1, min(3, len(self.vars)))):
+            # Coefficients stay small: integer problems with huge ones
+            # are hard for branching alone.
+            c = self.constant(-4, 4, self.sort == "Real")
+            monomials.append(v if c in ("1", "1.0") else "(* %s %s)" % (c, v))
+        if r.random() < 0.5:
+            monomials.append(self.constant())
+        return monomials[0] if len(monomials) == 1 else \
+            "(+ %s)" % " ".join(monomials)
+
+    def atom(self):
+        r = self.r
+        op = self.pick(["<=", "<", ">=", ">", "=", "<=", "distinct"])
+        if self.logic == "QF_IDL":
+            x, y = r.sample(self.vars, 2)
+            k = self.constant(-6, 6)
+            if r.random() < 0.2:
+                return "(%s %s %s)" % (op, x, y)
+            return "(%s (- %s %s) %s)" % (op, x, y, k)
+        return "(%s %s %s)" % (op, self.term(1), self.term(1))
+
+    def formula(self, depth):
+        r = self.r
+        if depth <= 0 or r.random() < 0.3:
+            return self.atom() if r.random() < 0.85 else self.pick(self.bools)
+        kind = self.pick(["and", "or", "not", "=>", "ite", "and", "or"])
+        if kind == "not":
+            return "(not %s)" % self.formula(depth - 1)
+        if kind == "ite":
+            return "(ite %s %s %s)" % tuple(self.formula(depth - 1)
+                                            for _ in range(3))
+        n = 2 if kind == "=>" else r.choice([2, 2, 3])
+        return "(%s %s)" % (kind, " ".join(self.formula(depth - 1)
+                                           for _ in range(n)))
+
+
+def generate(seed, arrays=False, family="uf", bv=False):
+    if family == "arith":
+        return ArithGenerator(seed).make()
+    return Generator(seed, arrays, bv).make()
 
 
 # Options and commands a one-shot script goes without.
@@ -1181,6 +1500,54 @@ def named_in(e, acc):
     return acc
 
 
+OVERFLOW_PREDICATES = ("bvnego", "bvuaddo", "bvsaddo", "bvumulo", "bvsmulo")
+
+
+def z3_overflow(e):
+    """E with the overflow predicates that z3 4.8 does not know written
+    with the operators it knows (the arguments bound by let, so that a
+    :named term in them is not repeated); not with its bvsmul_noovfl,
+    which says that -2 * -2 overflows at width 4."""
+    if not isinstance(e, list):
+        return e
+    e = [z3_overflow(x) for x in e]
+    if not e or e[0] not in OVERFLOW_PREDICATES or len(e) != (
+            2 if e[0] == "bvnego" else 3):
+        return e
+    a, b = "ovfl_a", "ovfl_b"
+    zero = ["bvsub", a, a]
+
+    def negative(x):
+        return ["bvslt", x, zero]
+    if e[0] == "bvnego":
+        body = ["and", ["distinct", a, zero], ["=", a, ["bvneg", a]]]
+    elif e[0] == "bvuaddo":
+        body = ["bvult", ["bvadd", a, b], a]
+    elif e[0] == "bvsaddo":
+        body = ["and", ["=", negative(a), negative(b)],
+                ["distinct", negative(["bvadd", a, b]), negative(a)]]
+    elif e[0] == "bvumulo":
+        # The product divided by a nonzero a is b unless it wrapped.
+        body = ["and", ["distinct", a, zero],
+                ["distinct", ["bvudiv", ["bvmul", a, b], a], b]]
+    else:
+        # Likewise, but -1 times the smallest number gives it back.
+        body = ["or", ["and", ["distinct", a, zero],
+                       ["distinct", ["bvsdiv", ["bvmul", a, b], a], b]],
+                ["and", ["=", a, ["bvnot", zero]], ["distinct", b, zero],
+                 ["=", b, ["bvneg", b]]]]
+    return ["let", [[x, v] for x, v in zip((a, b), e[1:])], body]
+
+
+def z3_terms(text):
+    """TEXT for z3: the overflow predicates rewritten (TEXT itself when it
+    has none)."""
+    if not any("(%s " % p in text for p in OVERFLOW_PREDICATES):
+        return text
+    return "\n".join(show(z3_overflow(c)) for c in parse_all(text)
+                     if c is not None) + "\n"
+
+
 def model_check_script(in_force, assumptions, answers):
     """A z3 script that is sat iff the model that the responses ANSWERS
     (pairs of a get-value, get-assignment or get-model command and its
@@ -1284,6 +1651,13 @@ OPTION_POOL = [
     "--incremental=false",
 ]
 
+# Options that change how tovra solves bit-vectors, not what it answers.
+BV_OPTION_POOL = [
+    "--bv-assert-input", "--bv-eager-eval", "--bv-eq-engine=false",
+    "--bv-propagate=false", "--bv-rw-extend-eq", "--bv-solver=bitblast-internal",
+    "--bitwise-eq", "--bv-sat-solver=minisat",
+]
+
 # Options that change how tovra solves arrays, not what it answers
 # ("--arrays-weak-equiv" is refused with the models every script asks for).
 ARRAYS_OPTION_POOL = [
@@ -1303,6 +1677,8 @@ def random_options(seed, text):
         pool = [o for o in pool if o != "--incremental=false"]
     if "(Array " in text:
         pool = pool + ARRAYS_OPTION_POOL
+    elif "(_ BitVec " in text:
+        pool = pool + BV_OPTION_POOL
     elif not re.search(r"^\(set-logic (?!QF_UF\))", text, re.M):
         pool = pool + ["--force-logic=QF_UF"]
     picked = r.sample(pool, r.choice([0, 1, 1, 2, 3]))
@@ -1371,7 +1747,8 @@ class Judge:
         if check.startswith("missing"):
             return check
         stats["models_checked"] += 1
-        status, out, _ = run(self.z3_cmd(), check, self.timeout + 5)
+        status, out, _ = run(self.z3_cmd(), z3_terms(check),
+                             self.timeout + 5)
         answer = out.strip().splitlines()[:1]
         if answer == ["sat"]:
             return "holds"
@@ -1465,7 +1842,7 @@ class Judge:
         commands = [c for c in parse_all(text)]
         t = Answers(commands, *run([self.tovra] + self.options, text,
                                    self.timeout + 5))
-        z3_text = self.z3_dialect(text)
+        z3_text = z3_terms(self.z3_dialect(text))
         z = Answers([c for c in parse_all(z3_text)],
                     *run(self.z3_cmd(), z3_text, self.timeout + 5), z3=True)
         findings = []
@@ -1713,7 +2090,9 @@ def main():
     ap.add_argument("--print", type=int, dest="print_seed")
     ap.add_argument("--random-options", action="store_true")
     ap.add_argument("--arrays", action="store_true")
+    ap.add_argument("--bv", action="store_true")
     ap.add_argument("--one-shot", action="store_true")
+    ap.add_argument("--family", choices=["uf", "arith"], default="uf")
     ap.add_argument("tovra_options", nargs="*")
     args = ap.parse_args()
     # Scripts nest terms thousands of levels deep; the s-expression helpers
@@ -1721,7 +2100,7 @@ def main():
     sys.setrecursionlimit(200000)
     threading.stack_size(512 * 1024 * 1024)
     if args.print_seed is not None:
-        text = generate(args.print_seed, args.arrays)
+        text = generate(args.print_seed, args.arrays, args.family, args.bv)
         sys.stdout.write(one_shot(text) if args.one_shot else text)
         return 0
     if not args.tovra:
@@ -1757,7 +2136,9 @@ def main():
     else:
         jobs = ((str(s), text, args.tovra_options +
                  (random_options(s, text) if args.random_options else []))
-                for s, text in ((s, generate(s, args.arrays)) for s in
+                for s, text in ((s, generate(s, args.arrays, args.family,
+                                                   args.bv))
+                                for s in
                                 range(args.seed, args.seed + args.count)))
     totals = {}
     counts = {}

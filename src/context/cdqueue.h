@@ -34,6 +34,8 @@ class CDQueue : public CDList<T, CleanUp>
   }
 
   uint64_t size() const { return this->d_count - d_front; }
+  /** The position of the front in the underlying list. */
+  uint64_t frontIndex() const { return d_front; }
   bool empty() const { return d_front >= this->d_count; }
 
   /** Requires a non-empty queue. */

@@ -35,6 +35,11 @@ class CDTrailQueue
 
   void dequeue() { d_frontIndex.set(d_frontIndex.get() + 1); }
 
+  /** The number of elements ever enqueued at the current level. */
+  uint64_t size() const { return d_elements.size(); }
+  /** The element at a position returned by enqueue. */
+  const T& operator[](uint64_t i) const { return d_elements[i]; }
+
  private:
   // Destroyed in reverse order: the index first, then the list.
   CDList<T> d_elements;

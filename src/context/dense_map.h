@@ -123,6 +123,11 @@ class DenseSet
   bool empty() const { return d_map.empty(); }
   bool contains(Key x) const { return d_map.contains(x); }
   void add(Key x) { d_map.set(x, true); }
+  /** Removes a member; the last member takes its place in the list. */
+  void remove(Key x) { d_map.remove(x); }
+  /** The most recently inserted member still present. */
+  Key back() const { return d_map.back(); }
+  void pop_back() { d_map.pop_back(); }
   void removeAll() { d_map.removeAll(); }
 
   const_iterator begin() const { return d_map.begin(); }
@@ -178,6 +183,8 @@ class DenseMultiset
       removeOnce(x);
     }
   }
+
+  void removeAll() { d_counts.removeAll(); }
 
   const_iterator begin() const { return d_counts.begin(); }
   const_iterator end() const { return d_counts.end(); }

@@ -56,6 +56,12 @@ Node BoundVarManager::getCacheValue(TNode a, TNode b, uint64_t i)
   return nm->mkNode(kind::SEXPR, {a, b, getCacheValue(nm, i)});
 }
 
+Node BoundVarManager::getCacheValue(TNode a, TNode b, TNode c, uint64_t i)
+{
+  NodeManager* nm = a.getNodeManager();
+  return nm->mkNode(kind::SEXPR, {a, b, c, getCacheValue(nm, i)});
+}
+
 Node BoundVarManager::getCacheValue(NodeManager* nm, uint64_t i)
 {
   return nm->mkConstInt(Rational(i));

@@ -59,6 +59,8 @@ class BoundVarManager
   static Node getCacheValue(TNode a, TNode b);
   static Node getCacheValue(TNode a, TNode b, TNode c);
   static Node getCacheValue(TNode a, TNode b, uint64_t i);
+  /** SEXPR(a, b, c, i). */
+  static Node getCacheValue(TNode a, TNode b, TNode c, uint64_t i);
   static Node getCacheValue(NodeManager* nm, uint64_t i);
   static Node getCacheValue(TNode a, uint64_t i);
 

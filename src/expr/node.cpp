@@ -245,8 +245,20 @@ Node NodeTemplate<ref_count>::substitute(TNode node,
     {
       continue;
     }
+    std::vector<TNode> slots = rebuiltSlots(t);
+    // A term whose slots all stay is its own result: no node is built.
+    bool changed = false;
+    for (TNode c : slots)
+    {
+      changed = changed || result(c) != c;
+    }
+    if (!changed)
+    {
+      cache[t] = t;
+      continue;
+    }
     NodeBuilder nb(t.getNodeManager(), t.getKind());
-    for (TNode c : rebuiltSlots(t))
+    for (TNode c : slots)
     {
       nb.append(result(c));
     }
@@ -302,8 +314,20 @@ Node NodeTemplate<ref_count>::substituteWith(
     {
       continue;
     }
+    std::vector<TNode> slots = rebuiltSlots(t);
+    // A term whose slots all stay is its own result: no node is built.
+    bool changed = false;
+    for (TNode c : slots)
+    {
+      changed = changed || cache[c] != c;
+    }
+    if (!changed)
+    {
+      cache[t] = t;
+      continue;
+    }
     NodeBuilder nb(t.getNodeManager(), t.getKind());
-    for (TNode c : rebuiltSlots(t))
+    for (TNode c : slots)
     {
       nb.append(cache[c]);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "context/cdhashmap.h"
 #include "context/context.h"
 #include "expr/node.h"
 #include "proof/proof.h"
@@ -19,9 +20,10 @@ class ProofGenerator;
 class ProofNode;
 
 /**
- * The chain itself is not built yet: construction throws LogicException
- * "... is not yet supported", so that every component that keeps chains
- * (with proofs on) refuses loudly.
+ * Facts without a generator stay assumptions; with the cycle check, facts
+ * whose proofs lead back to themselves stay assumptions too. A fact with a
+ * step stored in the CDProof part is proven by that step, its generator
+ * not asked.
  */
 class LazyCDProofChain : public CDProof
 {
@@ -62,6 +64,19 @@ class LazyCDProofChain : public CDProof
   std::map<Node, std::shared_ptr<ProofNode>> getLinks() const;
 
  private:
+  /**
+   * The registered generator of fact; else the default one, with rec set
+   * to whether its proofs are expanded; else null.
+   */
+  ProofGenerator* getGeneratorForInternal(Node fact, bool& rec);
+  /** The stored step of fact, or else its generator's proof, or null. */
+  std::shared_ptr<ProofNode> getProofForInternal(Node fact, bool& rec);
+
+  bool d_cyclic;
+  bool d_defRec;
+  context::Context d_context;
+  context::CDHashMap<Node, ProofGenerator*> d_gens;
+  ProofGenerator* d_defGen;
   std::string d_name;
 };
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "proof/proof_node_algorithm.h"
-#include "util/exception.h"
+#include "proof/proof_node_to_sexpr.h"
 #include "util/fatal_stream.h"
 
 namespace tovra::internal {
@@ -89,7 +89,8 @@ std::shared_ptr<ProofNode> ProofNode::clone() const
 
 void ProofNode::printDebug(std::ostream& os, bool printConclusion) const
 {
-  throwNotYetSupported("printing proof nodes as S-expressions");
+  ProofNodeToSExpr pnts(d_result.getNodeManager());
+  os << pnts.convertToSExpr(this, printConclusion);
 }
 
 void ProofNode::setValue(

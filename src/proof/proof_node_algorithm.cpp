@@ -4,7 +4,10 @@
 
 #include "expr/node_manager.h"
 #include "expr/type_node.h"
-#include "util/exception.h"
+#include "proof/proof.h"
+#include "proof/proof_checker.h"
+#include "proof/proof_node_manager.h"
+#include "smt/env.h"
 
 namespace tovra::internal::expr {
 
@@ -260,7 +263,31 @@ Node proveCong(Env& env,
                const Node& n,
                const std::vector<Node>& premises)
 {
-  throwNotYetSupported("congruence steps in proof stores");
+  std::vector<Node> cpremises(premises);
+  std::vector<Node> args;
+  ProofRule r = getCongRule(n, args);
+  size_t nchildren = n.getNumChildren();
+  cpremises.resize(nchildren);
+  for (size_t i = 0; i < nchildren; ++i)
+  {
+    if (cpremises[i].isNull())
+    {
+      cpremises[i] = n[i].eqNode(n[i]);
+      cdp->addStep(cpremises[i],
+                   ProofRule::REFL,
+                   {},
+                   {n[i]},
+                   false,
+                   CDPOverwrite::ASSUME_ONLY);
+    }
+  }
+  Node eq = env.getProofNodeManager()->getChecker()->checkDebug(
+      r, cpremises, args);
+  if (!eq.isNull())
+  {
+    cdp->addStep(eq, r, cpremises, args, false, CDPOverwrite::ASSUME_ONLY);
+  }
+  return eq;
 }
 
 }  // namespace tovra::internal::expr

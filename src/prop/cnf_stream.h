@@ -100,6 +100,9 @@ class CnfStream : protected EnvObj
                         bool canEliminate = true);
   /** The literal of a theory atom or a Boolean variable. */
   SatLiteral convertAtom(TNode node);
+  /** The removable flag of the clauses that assertClause adds. */
+  bool isRemovable() const { return d_removable; }
+  void setRemovable(bool removable) { d_removable = removable; }
 
   /**
    * Adds the clause (without repeated literals) with the removable flag

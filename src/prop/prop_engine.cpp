@@ -6,21 +6,17 @@
 #include "expr/skolem_manager.h"
 #include "options/options.h"
 #include "prop/cnf_stream.h"
+#include "prop/prop_proof_manager.h"
 #include "prop/sat_solver.h"
 #include "prop/sat_solver_factory.h"
 #include "prop/theory_proxy.h"
 #include "smt/env.h"
-#include "util/exception.h"
 
 namespace tovra::internal::prop {
 
 PropEngine::PropEngine(Env& env, TheoryEngine* te)
     : EnvObj(env), d_theoryEngine(te)
 {
-  if (options().smt.produceProofs)
-  {
-    throwNotYetSupported("proofs of the propositional engine");
-  }
   try
   {
     if (options().prop.satSolver == options::SatSolverMode::Cadical)
@@ -41,7 +37,12 @@ PropEngine::PropEngine(Env& env, TheoryEngine* te)
                                 FormulaLitPolicy::MAP_ALL,
                                 "prop");
     d_theoryProxy->finishInit(d_satSolver, d_cnfStream);
-    d_satSolver->initialize(d_theoryProxy, nullptr);
+    // Proofs need the proof node manager of the solver's proof manager.
+    if (options().smt.produceProofs && env.getProofNodeManager() != nullptr)
+    {
+      d_ppm = new PropPfManager(env, d_satSolver, *d_cnfStream, d_assumptions);
+    }
+    d_satSolver->initialize(d_theoryProxy, d_ppm);
   }
   catch (...)
   {
@@ -60,17 +61,39 @@ void PropEngine::deleteComponents()
   d_satSolver = nullptr;
   delete d_theoryProxy;
   d_theoryProxy = nullptr;
+  delete d_ppm;
+  d_ppm = nullptr;
 }
 
 void PropEngine::finishInit()
 {
-  // Only the proof manager asserts anything here.
+  if (d_ppm == nullptr)
+  {
+    return;
+  }
+  NodeManager* nm = nodeManager();
+  d_ppm->convertAndAssert(theory::InferenceId::INPUT,
+                          nm->mkConst(true),
+                          false,
+                          false,
+                          true,
+                          nullptr);
+  d_ppm->convertAndAssert(theory::InferenceId::INPUT,
+                          nm->mkConst(false).notNode(),
+                          false,
+                          false,
+                          true,
+                          nullptr);
 }
 
 void PropEngine::assertInputFormulas(
     const std::vector<Node>& assertions,
     std::unordered_map<size_t, Node>& skolemMap)
 {
+  if (d_ppm != nullptr)
+  {
+    d_ppm->presolve();
+  }
   d_theoryProxy->notifyInputFormulas(assertions, skolemMap);
   uint64_t before = d_cnfStream->getNumAtoms();
   // The input of a check whose budget is spent is set aside, not converted.
@@ -99,6 +122,20 @@ void PropEngine::assertLemma(theory::InferenceId id,
   bool local = isLemmaPropertyLocal(p);
   std::vector<theory::SkolemLemma> newLemmas;
   TrustNode tplemma = d_theoryProxy->preprocessLemma(tlemma, newLemmas);
+  if (d_env.isTheoryProofProducing()
+      && options().proof.proofCheck == options::ProofCheckMode::Eager)
+  {
+    if (!tplemma.isNull())
+    {
+      tplemma.debugCheckClosed(
+          options(), "te-proof-debug", "TheoryEngine::lemma", true);
+    }
+    for (const theory::SkolemLemma& lem : newLemmas)
+    {
+      lem.d_lemma.debugCheckClosed(
+          options(), "te-proof-debug", "TheoryEngine::lemma_new", true);
+    }
+  }
   assertLemmasInternal(id, tplemma, newLemmas, removable, inprocess, local);
 }
 
@@ -120,20 +157,47 @@ void PropEngine::assertTrustedLemmaInternal(theory::InferenceId id,
         << id << ")" << std::endl;
   }
   bool negated = trn.getKind() == TrustNodeKind::CONFLICT;
+  if (d_env.isSatProofProducing() && !d_env.isTheoryProofProducing()
+      && trn.getGenerator() == nullptr)
+  {
+    // Never an open assumption: a lemma without proof is trusted.
+    d_theoryLemmaPg.addTrustedStep(
+        negated ? node.notNode() : node, TrustId::THEORY_LEMMA, {}, {});
+    trn = TrustNode::mkReplaceGenTrustNode(trn, &d_theoryLemmaPg);
+  }
+  if (d_ppm != nullptr)
+  {
+    d_ppm->convertAndAssert(
+        id, node, negated, removable, false, trn.getGenerator());
+    return;
+  }
   d_cnfStream->convertAndAssert(node, removable, negated);
 }
 
-void PropEngine::assertInternal(theory::InferenceId,
+void PropEngine::assertInternal(theory::InferenceId id,
                                 TNode node,
                                 bool negated,
                                 bool removable,
-                                bool input)
+                                bool input,
+                                ProofGenerator* pg)
 {
   if (input
       && options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
   {
-    d_cnfStream->ensureLiteral(node);
+    if (d_ppm != nullptr)
+    {
+      d_ppm->ensureLiteral(node);
+    }
+    else
+    {
+      d_cnfStream->ensureLiteral(node);
+    }
     d_assumptions.push_back(negated ? node.notNode() : Node(node));
+    return;
+  }
+  if (d_ppm != nullptr)
+  {
+    d_ppm->convertAndAssert(id, node, negated, removable, input, pg);
     return;
   }
   d_cnfStream->convertAndAssert(node, removable, negated);
@@ -248,7 +312,14 @@ Node PropEngine::getPreprocessedTerm(TNode n,
 Node PropEngine::ensureLiteral(TNode n)
 {
   Node preprocessed = getPreprocessedTerm(n);
-  d_cnfStream->ensureLiteral(preprocessed);
+  if (d_ppm != nullptr)
+  {
+    d_ppm->ensureLiteral(preprocessed);
+  }
+  else
+  {
+    d_cnfStream->ensureLiteral(preprocessed);
+  }
   return preprocessed;
 }
 
@@ -264,9 +335,15 @@ void PropEngine::notifyTopLevelSubstitution(const Node& lhs,
   }
 }
 
-void PropEngine::notifyExplainedPropagation(TrustNode) {}
+void PropEngine::notifyExplainedPropagation(TrustNode texp)
+{
+  if (d_ppm != nullptr)
+  {
+    d_ppm->notifyExplainedPropagation(texp);
+  }
+}
 
-bool PropEngine::isProofEnabled() const { return false; }
+bool PropEngine::isProofEnabled() const { return d_ppm != nullptr; }
 
 void PropEngine::spendResource(Resource r)
 {

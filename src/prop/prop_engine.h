@@ -13,6 +13,7 @@
 #include "context/cdhashset.h"
 #include "context/cdlist.h"
 #include "expr/node.h"
+#include "proof/proof.h"
 #include "proof/trust_node.h"
 #include "prop/sat_solver_types.h"
 #include "prop/skolem_def_manager.h"
@@ -41,6 +42,7 @@ namespace prop {
 
 class CDCLTSatSolver;
 class CnfStream;
+class PropPfManager;
 class TheoryProxy;
 
 class PropEngine : protected EnvObj
@@ -150,7 +152,8 @@ class PropEngine : protected EnvObj
                       TNode node,
                       bool negated,
                       bool removable,
-                      bool input);
+                      bool input,
+                      ProofGenerator* pg = nullptr);
   void assertLemmasInternal(theory::InferenceId id,
                             TrustNode trn,
                             const std::vector<theory::SkolemLemma>& ppLemmas,
@@ -163,7 +166,10 @@ class PropEngine : protected EnvObj
                                   bool local);
   /** The literal of a formula that has one. */
   SatLiteral literalOf(TNode node) const;
-  /** Deletes the CNF stream, the SAT solver and the theory proxy. */
+  /**
+   * Deletes the CNF stream, the SAT solver, the theory proxy and the
+   * proof manager.
+   */
   void deleteComponents();
 
   // Members built from the environment alone are initialised here, so that
@@ -178,6 +184,13 @@ class PropEngine : protected EnvObj
   CDCLTSatSolver* d_satSolver = nullptr;
   /** Owned. */
   CnfStream* d_cnfStream = nullptr;
+  /**
+   * The trusted steps of lemmas without a proof generator, while SAT-level
+   * proofs are produced without theory proofs.
+   */
+  CDProof d_theoryLemmaPg{d_env, userContext(), "PropEngine::ThLemmaPg", true};
+  /** Owned; exists exactly when proofs are produced. */
+  PropPfManager* d_ppm = nullptr;
   /** Input formulas solved as assumptions (unsat-cores-mode assumptions). */
   context::CDList<Node> d_assumptions{userContext()};
   /** The LOCAL lemmas asserted at the current user levels. */

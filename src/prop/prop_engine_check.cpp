@@ -2,7 +2,11 @@
 // the SAT state.
 #include "expr/node_manager.h"
 #include "options/options.h"
+#include "expr/skolem_manager.h"
+#include "proof/proof_node.h"
+#include "proof/proof_node_algorithm.h"
 #include "prop/cnf_stream.h"
+#include "prop/prop_proof_manager.h"
 #include "prop/prop_engine.h"
 #include "prop/sat_solver.h"
 #include "prop/theory_proxy.h"
@@ -47,6 +51,10 @@ Result PropEngine::checkSat()
   {
     assumptions.push_back(d_cnfStream->getLiteral(node));
   }
+  if (d_ppm != nullptr)
+  {
+    d_ppm->logPreprocessing();
+  }
   SatValue result = assumptions.empty() ? d_satSolver->solve()
                                         : d_satSolver->solve(assumptions);
   d_theoryProxy->postsolve(result);
@@ -70,6 +78,10 @@ Result PropEngine::checkSat()
     outputIncompleteReason(UnknownExplanation::INCOMPLETE,
                            d_theoryProxy->getRefutationUnsoundId());
     return Result(Result::UNKNOWN, UnknownExplanation::INCOMPLETE);
+  }
+  if (d_ppm != nullptr)
+  {
+    d_ppm->postsolve(result);
   }
   return Result(result == SAT_VALUE_TRUE ? Result::SAT : Result::UNSAT);
 }
@@ -207,36 +219,81 @@ bool PropEngine::properExplanation(TNode node, TNode expl) const
 
 void PropEngine::getUnsatCore(std::vector<Node>& core)
 {
-  if (options().smt.unsatCoresMode != options::UnsatCoresMode::Assumptions)
+  if (options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
   {
-    throwNotYetSupported("unsat cores from SAT proofs");
+    std::vector<SatLiteral> unsatAssumptions;
+    d_satSolver->getUnsatAssumptions(unsatAssumptions);
+    for (const SatLiteral& lit : unsatAssumptions)
+    {
+      core.push_back(d_cnfStream->getNode(lit));
+    }
+    return;
   }
-  std::vector<SatLiteral> unsatAssumptions;
-  d_satSolver->getUnsatAssumptions(unsatAssumptions);
-  for (const SatLiteral& lit : unsatAssumptions)
+  // The input formulas that the refutation rests on.
+  std::shared_ptr<ProofNode> pfn = getProof(true);
+  if (pfn == nullptr)
   {
-    core.push_back(d_cnfStream->getNode(lit));
+    throw LogicException(
+        "ERROR: cannot get an unsat core from the refutation without SAT "
+        "proofs.");
   }
+  expr::getFreeAssumptions(pfn.get(), core);
 }
 
 std::vector<Node> PropEngine::getUnsatCoreLemmas()
 {
-  throwNotYetSupported("unsat core lemmas");
+  if (d_ppm == nullptr)
+  {
+    throw LogicException(
+        "ERROR: cannot get unsat core lemmas without proofs.");
+  }
+  std::vector<Node> lems = d_ppm->getUnsatCoreLemmas();
+  if (isOutputOn(options::OutputTag::UnsatCoreLemmas))
+  {
+    std::ostream& out = output(options::OutputTag::UnsatCoreLemmas);
+    out << ";; unsat core lemmas start" << std::endl;
+    for (const Node& lem : lems)
+    {
+      uint64_t timestamp = 0;
+      theory::InferenceId id = d_ppm->getInferenceIdFor(lem, timestamp);
+      out << "(unsat-core-lemma " << SkolemManager::getOriginalForm(lem);
+      if (id != theory::InferenceId::NONE)
+      {
+        out << " :source " << id;
+      }
+      out << " :timestamp " << timestamp << ")" << std::endl;
+    }
+    out << ";; unsat core lemmas end" << std::endl;
+  }
+  return lems;
 }
 
-std::shared_ptr<ProofNode> PropEngine::getProof(bool)
+std::shared_ptr<ProofNode> PropEngine::getProof(bool connectCnf)
 {
-  // SAT proofs are never produced: the engine refuses produce-proofs.
-  return nullptr;
+  if (d_ppm == nullptr || !d_env.isSatProofProducing())
+  {
+    return nullptr;
+  }
+  return d_ppm->getProof(connectCnf);
 }
 
 std::vector<std::shared_ptr<ProofNode>> PropEngine::getProofLeaves(
-    modes::ProofComponent)
+    modes::ProofComponent pc)
 {
-  throwNotYetSupported("proofs of the propositional engine");
+  if (d_ppm == nullptr)
+  {
+    throw LogicException("ERROR: cannot get proof leaves without proofs.");
+  }
+  return d_ppm->getProofLeaves(pc);
 }
 
-void PropEngine::checkProof(const context::CDList<Node>*) {}
+void PropEngine::checkProof(const context::CDList<Node>* assertions)
+{
+  if (d_ppm != nullptr && d_env.isSatProofProducing())
+  {
+    d_ppm->checkProof(*assertions);
+  }
+}
 
 std::vector<Node> PropEngine::getLearnedZeroLevelLiterals(
     modes::LearnedLitType ltype) const

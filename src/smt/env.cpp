@@ -50,6 +50,10 @@ void Env::finishInit(smt::PfManager* pfm)
   {
     d_proofManager = pfm;
     d_proofNodeManager = pfm->getProofNodeManager();
+  }
+  // Also for a proof node manager given directly, without a proof manager.
+  if (d_proofNodeManager != nullptr)
+  {
     d_rewriter->finishInit(*this);
   }
   d_topLevelSubs = std::make_unique<theory::TrustSubstitutionMap>(

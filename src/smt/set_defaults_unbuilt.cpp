@@ -216,7 +216,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.conjectureGenSetByUser,
                   "conjecture-gen",
                   "conjecture generation"},
-           Module{q.eMatching, q.eMatchingSetByUser, "e-matching", "e-matching"},
            Module{q.cegqi,
                   q.cegqiSetByUser,
                   "cegqi",
@@ -226,10 +225,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   "cegqi-bv",
                   "counterexample-guided instantiation of bit-vectors"},
            Module{q.fmfBound, q.fmfBoundSetByUser, "fmf-bound", "bounded integers"},
-           Module{q.quantAlphaEquiv,
-                  q.quantAlphaEquivSetByUser,
-                  "quant-alpha-equiv",
-                  "alpha-equivalence of quantified formulas"},
            Module{q.enumInst,
                   q.enumInstSetByUser,
                   "enum-inst",
@@ -247,10 +242,11 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
                   q.mbqiEnumSetByUser,
                   "mbqi-enum",
                   "model-based instantiation by subsolver"},
-           Module{q.macrosQuant,
-                  q.macrosQuantSetByUser,
-                  "macros-quant",
-                  "macro definitions from quantified formulas"},
+           // The extended rewriter it would call is not built.
+           Module{q.extRewriteQuant,
+                  q.extRewriteQuantSetByUser,
+                  "ext-rewrite-quant",
+                  "extended rewriting of quantified formulas"},
        })
   {
     disableUnbuiltFeature(

@@ -7,6 +7,8 @@
 #include "expr/type_node.h"
 #include "smt/env.h"
 #include "theory/tctx_stack.h"
+#include "proof/conv_proof_generator.h"
+#include "proof/lazy_proof.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -19,7 +21,21 @@ RemoveTermFormulas::RemoveTermFormulas(Env& env)
 {
   if (env.getProofNodeManager() != nullptr)
   {
-    throwNotYetSupported("proofs of term-formula removal");
+    d_convGen = std::make_unique<TConvProofGenerator>(
+        env,
+        nullptr,
+        TConvPolicy::FIXPOINT,
+        TConvCachePolicy::NEVER,
+        "RemoveTermFormulas::TConvProofGenerator",
+        &d_rtfContext);
+    d_convGenOnce = std::make_unique<TConvProofGenerator>(
+        env,
+        nullptr,
+        TConvPolicy::ONCE,
+        TConvCachePolicy::NEVER,
+        "RemoveTermFormulas::TConvProofGenerator");
+    d_lemmaProof = std::make_unique<LazyCDProof>(
+        env, nullptr, nullptr, "RemoveTermFormulas::LazyCDProof");
   }
 }
 
@@ -42,7 +58,7 @@ TrustNode RemoveTermFormulas::run(TNode assertion,
       newAsserts[i].d_lemma = runLemma(newAsserts[i].d_lemma, newAsserts);
     }
   }
-  return TrustNode::mkTrustRewrite(assertion, itesRemoved);
+  return TrustNode::mkTrustRewrite(assertion, itesRemoved, d_convGen.get());
 }
 
 TrustNode RemoveTermFormulas::runLemma(
@@ -55,19 +71,28 @@ TrustNode RemoveTermFormulas::runLemma(
   {
     return lem;
   }
-  return TrustNode::mkTrustLemma(trn.getNode());
+  Node newAssertion = trn.getNode();
+  if (!d_env.isTheoryProofProducing())
+  {
+    return TrustNode::mkTrustLemma(newAssertion);
+  }
+  Node eq = trn.getProven();
+  d_lemmaProof->addLazyStep(eq, trn.getGenerator());
+  d_lemmaProof->addStep(
+      newAssertion, ProofRule::EQ_RESOLVE, {lem.getProven(), eq}, {});
+  return TrustNode::mkTrustLemma(newAssertion, d_lemmaProof.get());
 }
 
 TrustNode RemoveTermFormulas::runCurrent(TNode node,
                                          bool inTerm,
                                          TrustNode& newLem)
 {
-  Node k = runCurrentInternal(node, inTerm, newLem);
+  Node k = runCurrentInternal(node, inTerm, newLem, 0, d_convGenOnce.get());
   if (k.isNull())
   {
     return TrustNode::null();
   }
-  return TrustNode::mkTrustRewrite(node, k);
+  return TrustNode::mkTrustRewrite(node, k, d_convGenOnce.get());
 }
 
 Node RemoveTermFormulas::runInternal(
@@ -94,7 +119,8 @@ Node RemoveTermFormulas::runInternal(
       bool inQuant, inTerm;
       RtfTermContext::getFlags(nodeVal, inQuant, inTerm);
       TrustNode newLem;
-      Node k = runCurrentInternal(node, inTerm, newLem);
+      Node k =
+          runCurrentInternal(node, inTerm, newLem, nodeVal, d_convGen.get());
       if (!k.isNull())
       {
         if (!newLem.isNull())
@@ -139,7 +165,9 @@ Node RemoveTermFormulas::runInternal(
 
 Node RemoveTermFormulas::runCurrentInternal(TNode node,
                                             bool inTerm,
-                                            TrustNode& newLem)
+                                            TrustNode& newLem,
+                                            uint32_t nodeVal,
+                                            TConvProofGenerator* pg)
 {
   AlwaysAssert(node.getKind() != kind::WITNESS)
       << "WITNESS should never appear in asserted terms";
@@ -165,6 +193,17 @@ Node RemoveTermFormulas::runCurrentInternal(TNode node,
                                 node[0],
                                 nm->mkNode(kind::EQUAL, skolem, node[1]),
                                 nm->mkNode(kind::EQUAL, skolem, node[2]));
+      if (isProofEnabled())
+      {
+        Node axiom = getAxiomFor(node);
+        Node eq = node.eqNode(skolem);
+        d_lemmaProof->addStep(axiom, ProofRule::ITE_EQ, {}, {node});
+        d_lemmaProof->addStep(eq, ProofRule::MACRO_SR_PRED_INTRO, {}, {eq});
+        d_lemmaProof->addStep(newAssertion,
+                              ProofRule::MACRO_SR_PRED_TRANSFORM,
+                              {axiom, eq},
+                              {newAssertion});
+      }
     }
     else
     {
@@ -200,9 +239,22 @@ Node RemoveTermFormulas::runCurrentInternal(TNode node,
   {
     return Node::null();
   }
+  if (isProofEnabled())
+  {
+    Node eq = node.eqNode(skolem);
+    pg->addRewriteStep(
+        node, skolem, ProofRule::MACRO_SR_PRED_INTRO, {}, {eq}, true, nodeVal);
+  }
   if (!newAssertion.isNull())
   {
-    newLem = TrustNode::mkTrustLemma(newAssertion);
+    if (isProofEnabled() && newAssertion.getKind() == kind::EQUAL)
+    {
+      d_lemmaProof->addStep(
+          newAssertion, ProofRule::MACRO_SR_PRED_INTRO, {}, {newAssertion});
+    }
+    newLem = TrustNode::mkTrustLemma(newAssertion, d_lemmaProof.get());
+    newLem.debugCheckClosed(
+        options(), "rtf-proof-debug", "RemoveTermFormulas::run:new_assert");
   }
   return skolem;
 }
@@ -226,11 +278,11 @@ Node RemoveTermFormulas::getSkolemForNode(Node n) const
   return it == d_skolemCache.end() ? Node::null() : it->second;
 }
 
-bool RemoveTermFormulas::isProofEnabled() const { return false; }
+bool RemoveTermFormulas::isProofEnabled() const { return d_convGen != nullptr; }
 
 ProofGenerator* RemoveTermFormulas::getTConvProofGenerator()
 {
-  return nullptr;
+  return d_convGen.get();
 }
 
 }  // namespace tovra::internal

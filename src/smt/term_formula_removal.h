@@ -4,6 +4,7 @@
 #ifndef TOVRA__SMT__TERM_FORMULA_REMOVAL_H
 #define TOVRA__SMT__TERM_FORMULA_REMOVAL_H
 
+#include <memory>
 #include <vector>
 
 #include "context/cdinsert_hashmap.h"
@@ -16,7 +17,9 @@
 
 namespace tovra::internal {
 
+class LazyCDProof;
 class ProofGenerator;
+class TConvProofGenerator;
 
 class RemoveTermFormulas : protected EnvObj
 {
@@ -54,12 +57,28 @@ class RemoveTermFormulas : protected EnvObj
  private:
   Node runInternal(TNode assertion,
                    std::vector<theory::SkolemLemma>& newAsserts);
-  Node runCurrentInternal(TNode node, bool inTerm, TrustNode& newLem);
+  /**
+   * The skolem of node, or null when it stays; with proofs the step from
+   * node to it goes to pg at the context value.
+   */
+  Node runCurrentInternal(TNode node,
+                          bool inTerm,
+                          TrustNode& newLem,
+                          uint32_t nodeVal,
+                          TConvProofGenerator* pg);
 
   /** (term, context value) -> its replacement, itself when kept. */
   context::CDInsertHashMap<TCtxKey, Node, TCtxKeyHash> d_removalCache;
   /** replaced term -> its skolem. */
   context::CDInsertHashMap<Node, Node> d_skolemCache;
+  /**
+   * With proofs: the steps to skolems by term context, the same steps
+   * without context, and the proofs of the lemmas; they are not
+   * context-dependent.
+   */
+  std::unique_ptr<TConvProofGenerator> d_convGen;
+  std::unique_ptr<TConvProofGenerator> d_convGenOnce;
+  std::unique_ptr<LazyCDProof> d_lemmaProof;
   RtfTermContext d_rtfContext;
 };
 

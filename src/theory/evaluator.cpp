@@ -6,6 +6,10 @@
 #include "expr/kind.h"
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
+#include "util/bitvector.h"
+#include "util/integer.h"
+#include "util/rational.h"
+#include "theory/bv/theory_bv_utils.h"
 #include "theory/rewriter.h"
 #include "theory/uf/function_const.h"
 #include "util/exception.h"
@@ -15,8 +19,8 @@ namespace tovra::internal::theory {
 namespace {
 
 /**
- * The operators of arithmetic, bit-vectors and strings whose folding is
- * not built yet.
+ * The operators of arithmetic and strings whose folding is not built
+ * yet.
  */
 bool isUnbuiltOperator(Kind k)
 {
@@ -44,35 +48,6 @@ bool isUnbuiltOperator(Kind k)
     case kind::IS_INTEGER:
     case kind::TO_INTEGER:
     case kind::TO_REAL:
-    case kind::BITVECTOR_UBV_TO_INT:
-    case kind::BITVECTOR_SBV_TO_INT:
-    case kind::INT_TO_BITVECTOR:
-    case kind::BITVECTOR_SIZE:
-    case kind::CONST_BITVECTOR_SYMBOLIC:
-    case kind::BITVECTOR_CONCAT:
-    case kind::BITVECTOR_AND:
-    case kind::BITVECTOR_OR:
-    case kind::BITVECTOR_XOR:
-    case kind::BITVECTOR_NOT:
-    case kind::BITVECTOR_ADD:
-    case kind::BITVECTOR_MULT:
-    case kind::BITVECTOR_NEG:
-    case kind::BITVECTOR_UDIV:
-    case kind::BITVECTOR_UREM:
-    case kind::BITVECTOR_SHL:
-    case kind::BITVECTOR_ASHR:
-    case kind::BITVECTOR_ULT:
-    case kind::BITVECTOR_ULE:
-    case kind::BITVECTOR_UGT:
-    case kind::BITVECTOR_UGE:
-    case kind::BITVECTOR_SLT:
-    case kind::BITVECTOR_SLE:
-    case kind::BITVECTOR_SGT:
-    case kind::BITVECTOR_SGE:
-    case kind::BITVECTOR_EXTRACT:
-    case kind::BITVECTOR_REPEAT:
-    case kind::BITVECTOR_ZERO_EXTEND:
-    case kind::BITVECTOR_SIGN_EXTEND:
     case kind::STRING_CONCAT:
     case kind::STRING_LENGTH:
     case kind::STRING_SUBSTR:
@@ -93,6 +68,110 @@ bool isUnbuiltOperator(Kind k)
     case kind::STRING_TO_UPPER:
     case kind::STRING_REV:
     case kind::SEQ_NTH: return true;
+    default: return false;
+  }
+}
+
+/** A left fold of op over the bit-vector values of t's children. */
+template <class Op>
+BitVector foldBitVectors(TNode t, Evaluator::EvalResults& results, Op op)
+{
+  BitVector acc = results[t[0]].d_bv;
+  for (size_t i = 1, n = t.getNumChildren(); i < n; ++i)
+  {
+    acc = op(acc, results[t[i]].d_bv);
+  }
+  return acc;
+}
+
+/**
+ * The value of t, an application of a bit-vector operator (or of a
+ * conversion between bit-vectors and integers) whose children have values;
+ * false for an operator without a handler or an argument out of range.
+ */
+bool evalBitVectorOp(TNode t, Evaluator::EvalResults& results)
+{
+  using BV = BitVector;
+  auto bv = [&results, &t](size_t i) -> const BV& {
+    return results[t[i]].d_bv;
+  };
+  auto set = [&results, &t](const auto& value) {
+    results[t] = EvalResult(value);
+    return true;
+  };
+  switch (t.getKind())
+  {
+    case kind::BITVECTOR_CONCAT:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a.concat(b); }));
+    case kind::BITVECTOR_AND:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a & b; }));
+    case kind::BITVECTOR_OR:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a | b; }));
+    case kind::BITVECTOR_XOR:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a ^ b; }));
+    case kind::BITVECTOR_ADD:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a + b; }));
+    case kind::BITVECTOR_MULT:
+      return set(foldBitVectors(
+          t, results, [](const BV& a, const BV& b) { return a * b; }));
+    case kind::BITVECTOR_NOT: return set(~bv(0));
+    case kind::BITVECTOR_NEG: return set(-bv(0));
+    case kind::BITVECTOR_UDIV: return set(bv(0).unsignedDivTotal(bv(1)));
+    case kind::BITVECTOR_UREM: return set(bv(0).unsignedRemTotal(bv(1)));
+    case kind::BITVECTOR_SHL: return set(bv(0).leftShift(bv(1)));
+    case kind::BITVECTOR_ASHR: return set(bv(0).arithRightShift(bv(1)));
+    case kind::BITVECTOR_ULT: return set(bv(0).unsignedLessThan(bv(1)));
+    case kind::BITVECTOR_ULE: return set(bv(0).unsignedLessThanEq(bv(1)));
+    case kind::BITVECTOR_UGT: return set(bv(1).unsignedLessThan(bv(0)));
+    case kind::BITVECTOR_UGE: return set(bv(1).unsignedLessThanEq(bv(0)));
+    case kind::BITVECTOR_SLT: return set(bv(0).signedLessThan(bv(1)));
+    case kind::BITVECTOR_SLE: return set(bv(0).signedLessThanEq(bv(1)));
+    case kind::BITVECTOR_SGT: return set(bv(1).signedLessThan(bv(0)));
+    case kind::BITVECTOR_SGE: return set(bv(1).signedLessThanEq(bv(0)));
+    case kind::BITVECTOR_EXTRACT:
+      return set(bv(0).extract(bv::utils::getExtractHigh(t),
+                               bv::utils::getExtractLow(t)));
+    case kind::BITVECTOR_REPEAT:
+    {
+      uint32_t count =
+          t.getOperator().getConst<BitVectorRepeat>().d_repeatAmount;
+      BV acc = bv(0);
+      for (uint32_t i = 1; i < count; ++i)
+      {
+        acc = acc.concat(bv(0));
+      }
+      return set(acc);
+    }
+    case kind::BITVECTOR_ZERO_EXTEND:
+      return set(bv(0).zeroExtend(
+          t.getOperator().getConst<BitVectorZeroExtend>().d_zeroExtendAmount));
+    case kind::BITVECTOR_SIGN_EXTEND:
+      return set(bv(0).signExtend(
+          t.getOperator().getConst<BitVectorSignExtend>().d_signExtendAmount));
+    case kind::BITVECTOR_UBV_TO_INT: return set(Rational(bv(0).toInteger()));
+    case kind::BITVECTOR_SBV_TO_INT:
+      return set(Rational(bv(0).toSignedInteger()));
+    case kind::INT_TO_BITVECTOR:
+    {
+      uint32_t width = t.getOperator().getConst<IntToBitVector>();
+      return set(BV(width, results[t[0]].d_rat.getNumerator()));
+    }
+    case kind::CONST_BITVECTOR_SYMBOLIC:
+    {
+      Integer width = results[t[1]].d_rat.getNumerator();
+      // A width of 0 names no bit-vector sort.
+      if (!width.fitsUnsignedInt() || width.isZero())
+      {
+        return false;
+      }
+      return set(BV(static_cast<uint32_t>(width.getUnsignedInt()),
+                    results[t[0]].d_rat.getNumerator()));
+    }
     default: return false;
   }
 }
@@ -335,7 +414,23 @@ EvalResult Evaluator::evalInternal(TNode n,
       case kind::APPLY_UF:
         evalApplyUf(cur, args, vals, results, evalAsNode);
         break;
+      case kind::BITVECTOR_SIZE:
+      {
+        // The width of the argument's sort; its value is not needed.
+        TypeNode tn = curVal[0].getType();
+        if (!tn.isBitVector())
+        {
+          processUnhandled(cur, curVal, results, evalAsNode, needsReconstruct);
+          break;
+        }
+        results[cur] = EvalResult(Rational(tn.getBitVectorSize()));
+        break;
+      }
       default:
+        if (curVal == cur && evalBitVectorOp(cur, results))
+        {
+          break;
+        }
         if (isUnbuiltOperator(k) && d_rewriter == nullptr)
         {
           throwNotYetSupported(std::string("evaluation of ") + kind::toString(k)

@@ -15,9 +15,9 @@ namespace tovra::internal::theory {
 class Rewriter;
 
 /**
- * Folds the builtin, Boolean and UF kinds and carries constants of the
- * other value sorts. Operators of arithmetic, bit-vectors and strings are
- * not folded yet: with a rewriter their terms fall back to rewriting,
+ * Folds the builtin, Boolean, UF and bit-vector kinds and carries
+ * constants of the other value sorts. Operators of arithmetic and strings
+ * are not folded yet: with a rewriter their terms fall back to rewriting,
  * without one evaluating them throws LogicException "... is not yet
  * supported". Nothing is kept from one evaluation to the next.
  */

@@ -3,6 +3,7 @@
 #include "options/options.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/ee/equality_engine.h"
+#include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/fmf/model_builder.h"
 #include "theory/quantifiers/instantiate.h"
@@ -360,9 +361,20 @@ bool QuantifiersEngine::reduceQuantifier(Node q)
   {
     return (*it).second;
   }
-  // Alpha-equivalence is not built: no formula is reduced.
-  d_quants_red.insert(q, false);
-  return false;
+  bool reduced = false;
+  AlphaEquivalence* ae = d_qmodules->getAlphaEquivalence();
+  if (ae != nullptr)
+  {
+    TrustNode lem = ae->reduceQuantifier(q);
+    if (!lem.isNull())
+    {
+      ++d_qstate.getStats().d_red_alpha_equiv;
+      d_qim.trustedLemma(lem, InferenceId::QUANTIFIERS_REDUCE_ALPHA_EQ);
+      reduced = true;
+    }
+  }
+  d_quants_red.insert(q, reduced);
+  return reduced;
 }
 
 void QuantifiersEngine::eqNotifyNewClass(TNode t)

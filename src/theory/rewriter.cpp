@@ -105,6 +105,11 @@ TheoryId theoryOf(TNode node)
   return tid == THEORY_BUILTIN ? THEORY_UF : tid;
 }
 
+#ifndef NDEBUG
+/** The longest chain of full rewrites that debug builds accept. */
+constexpr uint64_t s_maxFullRewrites = 1000000;
+#endif
+
 }  // namespace
 
 /** One frame of the explicit stack of rewriteTo. */
@@ -138,6 +143,8 @@ struct RewriteStackElement
   bool d_awaitsFullRewrite;
   /** The post-rewrite cache entry found on the last visit, maybe null. */
   Node d_cachedPost;
+  /** How many full rewrites of results led to this frame. */
+  uint64_t d_fullRewrites = 0;
   /** The kind, the operator and the rewritten children. */
   NodeBuilder d_builder;
 };
@@ -372,7 +379,15 @@ bool Rewriter::postRewriteFrame(RewriteStackElement& rse,
         return false;
       }
       rse.d_awaitsFullRewrite = true;
+      uint64_t fullRewrites = rse.d_fullRewrites + 1;
       stack.emplace_back(response.d_node, ntid);
+      stack.back().d_fullRewrites = fullRewrites;
+#ifndef NDEBUG
+      // Each full rewrite must make progress; a chain this long is a
+      // theory rewriter that loops.
+      AlwaysAssert(fullRewrites < s_maxFullRewrites)
+          << "rewriting does not terminate on " << response.d_node;
+#endif
       return true;
     }
     rse.d_current = response.d_node;

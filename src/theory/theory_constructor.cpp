@@ -4,9 +4,11 @@
 #include "theory/arrays/theory_arrays.h"
 #include "theory/booleans/theory_bool.h"
 #include "theory/builtin/theory_builtin.h"
+#include "theory/bv/theory_bv.h"
 #include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
 #include "theory/quantifiers/theory_quantifiers.h"
+#include "theory/strings/theory_strings_refusing.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
 #include "util/fatal_stream.h"
@@ -25,13 +27,15 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_DATATYPES:
       te->addTheory<datatypes::TheoryDatatypes>(id);
       break;
-    case THEORY_BV:
+    case THEORY_BV: te->addTheory<bv::TheoryBV>(id, ""); break;
     case THEORY_FF:
     case THEORY_FP:
     case THEORY_SEP:
     case THEORY_SETS:
-    case THEORY_BAGS:
-    case THEORY_STRINGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_BAGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_STRINGS:
+      te->addTheory<strings::TheoryStringsRefusing>(id);
+      break;
     case THEORY_QUANTIFIERS:
       te->addTheory<quantifiers::TheoryQuantifiers>(id);
       break;

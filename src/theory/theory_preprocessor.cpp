@@ -3,6 +3,11 @@
 #include <unordered_map>
 
 #include "expr/node_manager.h"
+#include "proof/conv_proof_generator.h"
+#include "proof/conv_seq_proof_generator.h"
+#include "proof/lazy_proof.h"
+#include "proof/proof_node_manager.h"
+#include "smt/env.h"
 #include "theory/tctx_stack.h"
 #include "theory/engine/theory_engine.h"
 
@@ -14,6 +19,31 @@ TheoryPreprocessor::TheoryPreprocessor(Env& env, TheoryEngine& engine)
       d_ppCache(userContext()),
       d_termFormulaRemoval(env)
 {
+  ProofNodeManager* pnm = env.getProofNodeManager();
+  if (pnm == nullptr)
+  {
+    return;
+  }
+  d_ppConvGen = std::make_unique<TConvProofGenerator>(
+      env,
+      userContext(),
+      TConvPolicy::FIXPOINT,
+      TConvCachePolicy::NEVER,
+      "TheoryPreprocessor::preprocess_rewrite",
+      &d_rtfContext);
+  d_rewriteConvGen =
+      std::make_unique<TConvProofGenerator>(env,
+                                            userContext(),
+                                            TConvPolicy::ONCE,
+                                            TConvCachePolicy::NEVER,
+                                            "TheoryPreprocessor::pprew");
+  d_sequenceGen = std::make_unique<TConvSeqProofGenerator>(
+      pnm,
+      std::vector<ProofGenerator*>{d_rewriteConvGen.get(), d_ppConvGen.get()},
+      userContext(),
+      "TheoryPreprocessor::sequence");
+  d_lemmaProof = std::make_unique<LazyCDProof>(
+      env, nullptr, userContext(), "TheoryPreprocessor::LazyCDProof");
 }
 
 TheoryPreprocessor::~TheoryPreprocessor() {}
@@ -35,12 +65,15 @@ RemoveTermFormulas& TheoryPreprocessor::getRemoveTermFormulas()
   return d_termFormulaRemoval;
 }
 
-bool TheoryPreprocessor::isProofEnabled() const { return false; }
+bool TheoryPreprocessor::isProofEnabled() const
+{
+  return d_ppConvGen != nullptr;
+}
 
 TrustNode TheoryPreprocessor::preprocessInternal(
     TNode node, std::vector<SkolemLemma>& newLemmas, bool procLemmas)
 {
-  Node irNode = rewrite(node);
+  Node irNode = rewriteWithProof(node, d_rewriteConvGen.get(), true, 0);
   Node ppNode = theoryPreprocess(irNode, newLemmas);
   if (procLemmas)
   {
@@ -55,18 +88,45 @@ TrustNode TheoryPreprocessor::preprocessInternal(
   {
     return TrustNode::null();
   }
-  return TrustNode::mkTrustRewrite(node, ppNode);
+  if (!isProofEnabled())
+  {
+    return TrustNode::mkTrustRewrite(node, ppNode);
+  }
+  TrustNode tret = d_sequenceGen->mkTrustRewriteSequence({node, irNode, ppNode});
+  tret.debugCheckClosed(options(), "tpp-debug", "TheoryPreprocessor::lemma_ret");
+  return tret;
 }
 
 TrustNode TheoryPreprocessor::preprocessLemmaInternal(
     TrustNode lem, std::vector<SkolemLemma>& newLemmas, bool procLemmas)
 {
-  TrustNode trn = preprocessInternal(lem.getProven(), newLemmas, procLemmas);
+  Node lemma = lem.getProven();
+  TrustNode trn = preprocessInternal(lemma, newLemmas, procLemmas);
   if (trn.isNull())
   {
     return lem;
   }
-  return TrustNode::mkTrustLemma(trn.getNode());
+  Node lemmap = trn.getNode();
+  if (!isProofEnabled())
+  {
+    return TrustNode::mkTrustLemma(lemmap);
+  }
+  d_lemmaProof->addLazyStep(lemma,
+                            lem.getGenerator(),
+                            TrustId::THEORY_PREPROCESS_LEMMA,
+                            false,
+                            "LazyCDProof::addLazyStep");
+  if (!CDProof::isSame(lemma, lemmap))
+  {
+    d_lemmaProof->addLazyStep(trn.getProven(),
+                              trn.getGenerator(),
+                              TrustId::THEORY_PREPROCESS,
+                              true,
+                              "TheoryEngine::lemma_pp");
+    d_lemmaProof->addStep(
+        lemmap, ProofRule::EQ_RESOLVE, {lemma, trn.getProven()}, {});
+  }
+  return TrustNode::mkTrustLemma(lemmap, d_lemmaProof.get());
 }
 
 Node TheoryPreprocessor::theoryPreprocess(TNode assertion,
@@ -99,6 +159,7 @@ Node TheoryPreprocessor::theoryPreprocess(TNode assertion,
       TrustNode tdrn = d_termFormulaRemoval.runCurrent(node, inTerm, newLem);
       if (!tdrn.isNull())
       {
+        registerTrustedRewrite(tdrn, d_ppConvGen.get(), true, nodeVal);
         Node k = tdrn.getNode();
         if (!newLem.isNull())
         {
@@ -133,11 +194,11 @@ Node TheoryPreprocessor::theoryPreprocess(TNode assertion,
     {
       ret = TCtxNode::rebuildFromChildren(
           nodeManager(), node, nodeVal, d_rtfContext, d_ppCache);
-      retr = rewrite(ret);
+      retr = rewriteWithProof(ret, d_ppConvGen.get(), false, nodeVal);
     }
     if (retr == ret)
     {
-      retr = preprocessWithProof(ret, newLemmas);
+      retr = preprocessWithProof(ret, newLemmas, nodeVal);
       if (retr == ret)
       {
         d_ppCache.insert(curr, ret);
@@ -156,7 +217,8 @@ Node TheoryPreprocessor::theoryPreprocess(TNode assertion,
 }
 
 Node TheoryPreprocessor::preprocessWithProof(TNode term,
-                                             std::vector<SkolemLemma>& lems)
+                                             std::vector<SkolemLemma>& lems,
+                                             uint32_t tctx)
 {
   if (term.getKind() == kind::EQUAL)
   {
@@ -169,7 +231,46 @@ Node TheoryPreprocessor::preprocessWithProof(TNode term,
   {
     return term;
   }
-  return rewrite(trn.getNode());
+  registerTrustedRewrite(trn, d_ppConvGen.get(), false, tctx);
+  return rewriteWithProof(trn.getNode(), d_ppConvGen.get(), true, tctx);
+}
+
+Node TheoryPreprocessor::rewriteWithProof(Node term,
+                                          TConvProofGenerator* pg,
+                                          bool isPre,
+                                          uint32_t tctx)
+{
+  Node termr = rewrite(term);
+  if (isProofEnabled() && termr != term)
+  {
+    pg->addRewriteStep(
+        term, termr, ProofRule::MACRO_REWRITE, {}, {term}, isPre, tctx);
+  }
+  return termr;
+}
+
+void TheoryPreprocessor::registerTrustedRewrite(TrustNode trn,
+                                                TConvProofGenerator* pg,
+                                                bool isPre,
+                                                uint32_t tctx)
+{
+  if (!isProofEnabled() || trn.isNull())
+  {
+    return;
+  }
+  Node eq = trn.getProven();
+  if (trn.getGenerator() != nullptr)
+  {
+    trn.debugCheckClosed(
+        options(), "tpp-debug", "TheoryPreprocessor::preprocessWithProof");
+  }
+  pg->addRewriteStep(eq[0],
+                     eq[1],
+                     trn.getGenerator(),
+                     isPre,
+                     TrustId::THEORY_PREPROCESS,
+                     true,
+                     tctx);
 }
 
 }  // namespace tovra::internal::theory

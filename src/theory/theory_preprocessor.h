@@ -4,6 +4,7 @@
 #ifndef TOVRA__THEORY__THEORY_PREPROCESSOR_H
 #define TOVRA__THEORY__THEORY_PREPROCESSOR_H
 
+#include <memory>
 #include <vector>
 
 #include "context/cdinsert_hashmap.h"
@@ -17,6 +18,10 @@
 
 namespace tovra::internal {
 
+class LazyCDProof;
+class ProofGenerator;
+class TConvProofGenerator;
+class TConvSeqProofGenerator;
 class TheoryEngine;
 
 namespace theory {
@@ -48,13 +53,37 @@ class TheoryPreprocessor : protected EnvObj
                                     bool procLemmas);
   /** The bottom-up traversal of a rewritten formula. */
   Node theoryPreprocess(TNode node, std::vector<SkolemLemma>& newLemmas);
-  /** The owning theory's preprocessing rewrite of one term. */
-  Node preprocessWithProof(TNode term, std::vector<SkolemLemma>& lems);
+  /**
+   * The owning theory's preprocessing rewrite of one term, with its steps
+   * recorded at the context value.
+   */
+  Node preprocessWithProof(TNode term,
+                           std::vector<SkolemLemma>& lems,
+                           uint32_t tctx);
+  /** The rewritten term; with proofs the step goes to pg. */
+  Node rewriteWithProof(Node term,
+                        TConvProofGenerator* pg,
+                        bool isPre,
+                        uint32_t tctx);
+  /** Records the rewrite trn in pg, justified by trn's generator. */
+  void registerTrustedRewrite(TrustNode trn,
+                              TConvProofGenerator* pg,
+                              bool isPre,
+                              uint32_t tctx);
 
   TheoryEngine& d_theoryEngine;
   /** (term, context value) -> its preprocessed form. */
   context::CDInsertHashMap<TCtxKey, Node, TCtxKeyHash> d_ppCache;
   RemoveTermFormulas d_termFormulaRemoval;
+  /**
+   * With proofs: the steps of the traversal, the initial rewrite, the two
+   * in sequence, and the proofs of preprocessed lemmas; all follow the user
+   * context.
+   */
+  std::unique_ptr<TConvProofGenerator> d_ppConvGen;
+  std::unique_ptr<TConvProofGenerator> d_rewriteConvGen;
+  std::unique_ptr<TConvSeqProofGenerator> d_sequenceGen;
+  std::unique_ptr<LazyCDProof> d_lemmaProof;
   RtfTermContext d_rtfContext;
 };
 

@@ -7,6 +7,7 @@
 #include "theory/arrays/type_enumerator.h"
 #include "theory/booleans/type_enumerator.h"
 #include "theory/builtin/type_enumerator.h"
+#include "theory/bv/type_enumerator.h"
 #include "theory/datatypes/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
 #include "util/fatal_stream.h"
@@ -97,6 +98,7 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
     case kind::NULLABLE_TYPE:
       return std::make_unique<datatypes::DatatypesEnumerator>(type, tep);
     case kind::BITVECTOR_TYPE:
+      return std::make_unique<bv::BitVectorEnumerator>(type, tep);
     case kind::FINITE_FIELD_TYPE:
     case kind::FLOATINGPOINT_TYPE:
     case kind::SET_TYPE:

@@ -3,8 +3,11 @@
 #ifndef TOVRA__UTIL__RANDOM_H
 #define TOVRA__UTIL__RANDOM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace tovra::internal {
 
@@ -33,6 +36,15 @@ class Random
   double pickDouble(double low, double high);
   /** True with probability p, in steps of 1/1000. */
   bool pickWithProb(double p);
+  /** Fisher-Yates over this generator: the same seed, the same order. */
+  template <class T>
+  void shuffle(std::vector<T>& v)
+  {
+    for (std::size_t i = v.size(); i > 1; i--)
+    {
+      std::swap(v[i - 1], v[pick(0, i - 1)]);
+    }
+  }
 
  private:
   uint64_t d_seed;

@@ -1,6 +1,10 @@
-// Arbitrary-precision rationals over GMP: the payload of every integer and
-// rational constant. The value is canonical at all times (denominator
-// positive, numerator and denominator coprime, zero is 0/1).
+// Arbitrary-precision rationals: the payload of every integer and rational
+// constant and the numbers of the simplex tableau. The value is canonical
+// at all times (denominator positive, numerator and denominator coprime,
+// zero is 0/1). A value whose numerator and denominator fit in a machine
+// word is held in two words and computed on without GMP or allocation;
+// any other value lives in a GMP rational on the heap. Every value has
+// exactly one form, so equal values have equal forms.
 #ifndef TOVRA__UTIL__RATIONAL_H
 #define TOVRA__UTIL__RATIONAL_H
 
@@ -8,7 +12,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "util/integer.h"
@@ -18,12 +24,18 @@ namespace tovra::internal {
 class Rational
 {
  public:
-  Rational() { mpq_init(d_value); }
-  Rational(int32_t n) : Rational() { mpq_set_si(d_value, n, 1); }
-  Rational(uint32_t n) : Rational() { mpq_set_ui(d_value, n, 1); }
-  Rational(int64_t n) : Rational() { mpq_set_si(d_value, n, 1); }
-  Rational(uint64_t n) : Rational() { mpq_set_ui(d_value, n, 1); }
-  Rational(const Integer& n) : Rational() { mpq_set_z(d_value, n.getMpz()); }
+  Rational() : d_num(0), d_den(1), d_big(nullptr) {}
+  Rational(int32_t n) : d_num(n), d_den(1), d_big(nullptr) {}
+  Rational(uint32_t n) : d_num(n), d_den(1), d_big(nullptr) {}
+  Rational(int64_t n) : d_num(n), d_den(1), d_big(nullptr)
+  {
+    if (n == s_minWord)
+    {
+      setBigInteger(n);
+    }
+  }
+  Rational(uint64_t n);
+  Rational(const Integer& n);
 
   // The canonical fraction n / d; a zero d throws std::domain_error.
   Rational(int32_t n, int32_t d);
@@ -40,15 +52,42 @@ class Rational
   explicit Rational(const char* s, uint32_t base = 10);
   explicit Rational(const std::string& s, uint32_t base = 10);
 
-  Rational(const Rational& q) : Rational() { mpq_set(d_value, q.d_value); }
-  Rational(Rational&& q) noexcept : Rational() { mpq_swap(d_value, q.d_value); }
-  Rational& operator=(const Rational& x);
+  Rational(const Rational& q) : d_num(q.d_num), d_den(q.d_den), d_big(nullptr)
+  {
+    if (!q.isSmall())
+    {
+      copyBig(q);
+    }
+  }
+  Rational(Rational&& q) noexcept
+      : d_num(q.d_num), d_den(q.d_den), d_big(q.d_big)
+  {
+    q.d_big = nullptr;
+  }
+  Rational& operator=(const Rational& x)
+  {
+    if (isSmall() && x.isSmall())
+    {
+      d_num = x.d_num;
+      d_den = x.d_den;
+      return *this;
+    }
+    return assignSlow(x);
+  }
   Rational& operator=(Rational&& x) noexcept
   {
-    mpq_swap(d_value, x.d_value);
+    std::swap(d_num, x.d_num);
+    std::swap(d_den, x.d_den);
+    std::swap(d_big, x.d_big);
     return *this;
   }
-  ~Rational() { mpq_clear(d_value); }
+  ~Rational()
+  {
+    if (!isSmall())
+    {
+      freeBig();
+    }
+  }
 
   /**
    * Decimal text with an optional point ("1.50" is 3/2); text without a
@@ -58,42 +97,124 @@ class Rational
   /** The exact value of x; empty for NaN and the infinities. */
   static std::optional<Rational> fromDouble(double x);
 
-  Integer getNumerator() const { return Integer(mpq_numref(d_value)); }
-  Integer getDenominator() const { return Integer(mpq_denref(d_value)); }
+  Integer getNumerator() const;
+  Integer getDenominator() const;
 
   /** -1, 0 or 1. */
-  int32_t sgn() const { return mpq_sgn(d_value); }
-  bool isZero() const { return mpq_sgn(d_value) == 0; }
-  bool isOne() const { return mpq_cmp_si(d_value, 1, 1) == 0; }
-  bool isIntegral() const { return mpz_cmp_ui(mpq_denref(d_value), 1) == 0; }
+  int32_t sgn() const
+  {
+    if (isSmall())
+    {
+      return d_num > 0 ? 1 : (d_num < 0 ? -1 : 0);
+    }
+    return mpq_sgn(d_big);
+  }
+  bool isZero() const { return isSmall() && d_num == 0; }
+  bool isOne() const { return isSmall() && d_num == 1 && d_den == 1; }
+  bool isIntegral() const
+  {
+    return isSmall() ? d_den == 1
+                     : mpz_cmp_ui(mpq_denref(d_big), 1) == 0;
+  }
   /** -1, 0 or 1. */
-  int32_t cmp(const Rational& y) const;
+  int32_t cmp(const Rational& y) const
+  {
+    if (isSmall() && y.isSmall())
+    {
+      if (d_den == y.d_den)
+      {
+        return d_num < y.d_num ? -1 : (d_num > y.d_num ? 1 : 0);
+      }
+      return cmpSmall(y);
+    }
+    return cmpBig(y);
+  }
   /** The comparison of |x| with |y|: negative, zero or positive. */
   int32_t absCmp(const Rational& y) const;
   /** Bit length of the numerator plus that of the denominator. */
   uint64_t complexity() const;
 
-  bool operator==(const Rational& y) const { return mpq_equal(d_value, y.d_value) != 0; }
+  bool operator==(const Rational& y) const
+  {
+    if (isSmall() || y.isSmall())
+    {
+      return d_big == y.d_big && d_num == y.d_num && d_den == y.d_den;
+    }
+    return mpq_equal(d_big, y.d_big) != 0;
+  }
   bool operator!=(const Rational& y) const { return !(*this == y); }
-  bool operator<(const Rational& y) const { return mpq_cmp(d_value, y.d_value) < 0; }
-  bool operator<=(const Rational& y) const { return mpq_cmp(d_value, y.d_value) <= 0; }
-  bool operator>(const Rational& y) const { return mpq_cmp(d_value, y.d_value) > 0; }
-  bool operator>=(const Rational& y) const { return mpq_cmp(d_value, y.d_value) >= 0; }
+  bool operator<(const Rational& y) const { return cmp(y) < 0; }
+  bool operator<=(const Rational& y) const { return cmp(y) <= 0; }
+  bool operator>(const Rational& y) const { return cmp(y) > 0; }
+  bool operator>=(const Rational& y) const { return cmp(y) >= 0; }
 
   Rational operator-() const;
-  Rational operator+(const Rational& y) const;
-  Rational operator-(const Rational& y) const;
-  Rational operator*(const Rational& y) const;
+  Rational operator+(const Rational& y) const
+  {
+    Rational r(*this);
+    r += y;
+    return r;
+  }
+  Rational operator-(const Rational& y) const
+  {
+    Rational r(*this);
+    r -= y;
+    return r;
+  }
+  Rational operator*(const Rational& y) const
+  {
+    Rational r(*this);
+    r *= y;
+    return r;
+  }
   /** A zero divisor throws std::domain_error. */
-  Rational operator/(const Rational& y) const;
-  Rational& operator+=(const Rational& y);
-  Rational& operator-=(const Rational& y);
-  Rational& operator*=(const Rational& y);
+  Rational operator/(const Rational& y) const
+  {
+    Rational r(*this);
+    r /= y;
+    return r;
+  }
+  Rational& operator+=(const Rational& y)
+  {
+    int64_t s;
+    if (isSmall() && y.isSmall() && d_den == 1 && y.d_den == 1
+        && !__builtin_add_overflow(d_num, y.d_num, &s) && s != s_minWord)
+    {
+      d_num = s;
+      return *this;
+    }
+    addSlow(y, false);
+    return *this;
+  }
+  Rational& operator-=(const Rational& y)
+  {
+    int64_t s;
+    if (isSmall() && y.isSmall() && d_den == 1 && y.d_den == 1
+        && !__builtin_sub_overflow(d_num, y.d_num, &s) && s != s_minWord)
+    {
+      d_num = s;
+      return *this;
+    }
+    addSlow(y, true);
+    return *this;
+  }
+  Rational& operator*=(const Rational& y)
+  {
+    int64_t p;
+    if (isSmall() && y.isSmall() && d_den == 1 && y.d_den == 1
+        && !__builtin_mul_overflow(d_num, y.d_num, &p) && p != s_minWord)
+    {
+      d_num = p;
+      return *this;
+    }
+    mulSlow(y);
+    return *this;
+  }
   Rational& operator/=(const Rational& y);
 
   /** 1 / x; zero throws std::domain_error. */
   Rational inverse() const;
-  Rational abs() const;
+  Rational abs() const { return sgn() < 0 ? -*this : *this; }
   Integer floor() const;
   Integer ceiling() const;
 
@@ -103,7 +224,35 @@ class Rational
   uint64_t hash() const;
 
  private:
-  mpq_t d_value;
+  /** The one word value that the small form never holds. */
+  static constexpr int64_t s_minWord = std::numeric_limits<int64_t>::min();
+
+  __extension__ typedef __int128 WideInt;
+
+  bool isSmall() const { return d_big == nullptr; }
+  /** This value as a GMP rational: the big form, or tmp (initialised). */
+  mpq_srcptr view(mpq_ptr tmp) const;
+  /** Takes the canonical value q, in the small form when it fits. */
+  void assign(mpq_srcptr q);
+  void setBigInteger(int64_t n);
+  /** Takes the fraction n / d, in lowest terms with d > 0. */
+  void setFraction(WideInt n, WideInt d);
+  void copyBig(const Rational& q);
+  Rational& assignSlow(const Rational& x);
+  void freeBig();
+  int32_t cmpSmall(const Rational& y) const;
+  int32_t cmpBig(const Rational& y) const;
+  void addSlow(const Rational& y, bool subtract);
+  void mulSlow(const Rational& y);
+
+  /**
+   * The small form, when d_big is null: d_num / d_den in lowest terms with
+   * d_den > 0 and d_num never the most negative word.
+   */
+  int64_t d_num;
+  int64_t d_den;
+  /** The value, when it does not fit the small form. */
+  mpq_ptr d_big;
 };
 
 struct RationalHashFunction

@@ -19,6 +19,39 @@
 
 namespace tovra::internal::preprocessing::passes {
 
+namespace {
+
+/**
+ * (= f t) for a function symbol f stated pointwise, as
+ * (forall ((y T) ...) (= (f y ...) (t y ...))): first-order logics have no
+ * equalities of functions.
+ */
+Node mkPointwiseEquality(NodeManager* nm, Node f, Node t)
+{
+  std::vector<Node> vars;
+  for (const TypeNode& tn : f.getType().getArgTypes())
+  {
+    vars.push_back(NodeManager::mkBoundVar(tn));
+  }
+  std::vector<Node> app{f};
+  app.insert(app.end(), vars.begin(), vars.end());
+  Node lhs = nm->mkNode(kind::APPLY_UF, app);
+  Node rhs;
+  if (t.getKind() == kind::LAMBDA)
+  {
+    rhs = t[1].substitute(t[0].begin(), t[0].end(), vars.begin(), vars.end());
+  }
+  else
+  {
+    app[0] = t;
+    rhs = nm->mkNode(kind::APPLY_UF, app);
+  }
+  return nm->mkNode(
+      kind::FORALL, nm->mkNode(kind::BOUND_VAR_LIST, vars), lhs.eqNode(rhs));
+}
+
+}  // namespace
+
 NonClausalSimp::Statistics::Statistics(StatisticsRegistry& reg)
     : d_numConstantProps(reg.registerInt(
         "preprocessing::passes::NonClausalSimp::NumConstantProps", true))
@@ -187,9 +220,16 @@ PreprocessingPassResult NonClausalSimp::applyInternal(
       if (syms.contains(x))
       {
         TrustNode tx = newSubs.applyTrusted(x, rr);
-        assertions->addSubstitutionNode(tx.getProven(),
-                                        tx.getGenerator(),
-                                        TrustId::UNKNOWN_PREPROCESS_LEMMA);
+        Node eq = tx.getProven();
+        ProofGenerator* pg = tx.getGenerator();
+        // A function defined by a quantified formula ("macros-quant").
+        if (x.getType().isFunction() && !logicInfo().isHigherOrder())
+        {
+          eq = mkPointwiseEquality(nm, eq[0], eq[1]);
+          pg = nullptr;
+        }
+        assertions->addSubstitutionNode(
+            eq, pg, TrustId::UNKNOWN_PREPROCESS_LEMMA);
       }
     }
   }

@@ -17,13 +17,14 @@ PreprocessingPassResult QuantifiersPreprocess::applyInternal(
   theory::quantifiers::QuantifiersPreprocess qp(d_env);
   for (size_t i = 0, n = assertionsToPreprocess->size(); i < n; ++i)
   {
-    TrustNode trn = qp.preprocess((*assertionsToPreprocess)[i]);
+    TrustNode trn = qp.preprocess((*assertionsToPreprocess)[i], false);
     if (trn.isNull())
     {
       continue;
     }
-    assertionsToPreprocess->replaceTrusted(
-        i, trn, TrustId::QUANTIFIERS_PREPROCESS);
+    assertionsToPreprocess->replace(
+        i, trn.getNode(), nullptr, TrustId::PREPROCESS_QUANTIFIERS_PP);
+    assertionsToPreprocess->ensureRewritten(i);
     if (assertionsToPreprocess->isInConflict())
     {
       return PreprocessingPassResult::CONFLICT;

@@ -130,6 +130,8 @@ void CadicalSolver::setResourceLimit(ResourceManager* resmgr)
 
 ClauseId CadicalSolver::addClause(SatClause& clause, bool removable)
 {
+  // Adding leaves the satisfied or unsatisfied state of the last answer.
+  d_lastResult = SAT_VALUE_UNKNOWN;
   for (const SatLiteral& lit : clause)
   {
     d_solver->add(cadical::toCadicalLit(lit));
@@ -166,6 +168,8 @@ SatValue CadicalSolver::solve(uint32_t& budget)
 SatValue CadicalSolver::solve(const std::vector<SatLiteral>& assumptions)
 {
   CodeTimer timer(d_statistics.d_solveTime);
+  // Assuming leaves the state of the last answer, even if solve throws.
+  d_lastResult = SAT_VALUE_UNKNOWN;
   d_assumptions.clear();
   for (const SatLiteral& lit : assumptions)
   {
@@ -203,7 +207,9 @@ SatValue CadicalSolver::value(SatLiteral lit) { cdcltModeUnavailable(); }
 
 SatValue CadicalSolver::modelValue(SatLiteral lit)
 {
-  // CaDiCaL answers values only in its satisfied state.
+  // CaDiCaL answers values only in its satisfied state (it aborts the
+  // process otherwise), which any clause or assumption added since the
+  // answer leaves.
   if (d_lastResult != SAT_VALUE_TRUE) return SAT_VALUE_UNKNOWN;
   return cadical::toSatValueLit(d_solver->val(cadical::toCadicalLit(lit)));
 }

@@ -90,7 +90,7 @@ class CadicalSolver : public CDCLTSatSolver, protected EnvObj
   bool setPropagateOnly() override;
   void interrupt() override;
   SatValue value(SatLiteral lit) override;
-  /** Unknown unless the last solve call answered true. */
+  /** Unknown unless CaDiCaL still stands in a true answer. */
   SatValue modelValue(SatLiteral lit) override;
   uint32_t getAssertionLevel() const override;
   /** False once a solve call has found the clauses contradictory. */
@@ -126,7 +126,10 @@ class CadicalSolver : public CDCLTSatSolver, protected EnvObj
   /** The caller's assumptions of the last solve call, in order. */
   std::vector<SatLiteral> d_assumptions;
   uint32_t d_nextVarIdx;
-  /** The answer of the last solve call; unknown before the first. */
+  /**
+   * The answer of the last solve call while CaDiCaL still stands in it:
+   * unknown before the first and once a clause or assumption follows it.
+   */
   SatValue d_lastResult;
   /** A solve call proved the clauses themselves contradictory. */
   bool d_contradictory;

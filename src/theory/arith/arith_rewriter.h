@@ -108,6 +108,8 @@ class ArithRewriter : public TheoryRewriter
 
   Node rewriteIntEqConflict(const Node& n);
   Node rewriteIntGeqTighten(const Node& n);
+  /** The three rules that decide predicates over string lengths. */
+  Node rewriteStringPred(ProofRewriteRule id, const Node& n);
 
   OperatorElim& d_opElim;
   bool d_expertEnabled;

@@ -1,11 +1,13 @@
 // The single arithmetic proof rewrite rules and definition expansion.
 #include <vector>
 
+#include "expr/node_algorithm.h"
 #include "expr/node_manager.h"
 #include "theory/arith/arith_rewriter.h"
 #include "theory/arith/operator_elim.h"
 #include "theory/arith/rewriter/rewrite_atom.h"
 #include "theory/skolem_lemma.h"
+#include "theory/strings/arith_entail.h"
 
 namespace tovra::internal::theory::arith {
 
@@ -49,14 +51,53 @@ Node ArithRewriter::rewriteViaRule(ProofRewriteRule id, const Node& n)
       return n.getKind() == kind::POW
                  ? expandPowConst(nodeManager(), n, d_resourceManager)
                  : Node::null();
-    // These three decide string-length predicates by the length entailment
-    // of the strings theory, which this build does not have: they never
-    // apply.
     case ProofRewriteRule::MACRO_ARITH_STRING_PRED_ENTAIL:
     case ProofRewriteRule::ARITH_STRING_PRED_ENTAIL:
     case ProofRewriteRule::ARITH_STRING_PRED_SAFE_APPROX:
+      return rewriteStringPred(id, n);
     default: return Node::null();
   }
+}
+
+Node ArithRewriter::rewriteStringPred(ProofRewriteRule id, const Node& n)
+{
+  NodeManager* nm = nodeManager();
+  // Each decision builds its own length entailment, without a rewriter.
+  strings::ArithEntail ae(nm, nullptr, false);
+  if (id == ProofRewriteRule::MACRO_ARITH_STRING_PRED_ENTAIL)
+  {
+    if (!n.getType().isBoolean() || n.getNumChildren() != 2 || n[0] == n[1]
+        || !expr::hasSubtermKinds({kind::STRING_LENGTH,
+                                   kind::STRING_INDEXOF,
+                                   kind::STRING_STOI},
+                                  n))
+    {
+      return Node::null();
+    }
+    Node g = n.getKind() == kind::EQUAL ? n : ae.normalizeGeq(n);
+    if (g.isNull() || !g[0].getType().isInteger())
+    {
+      return Node::null();
+    }
+    return ae.rewritePredViaEntailment(
+        strings::ArithEntail::rewriteLengthIntro(g), true);
+  }
+  if (n.getKind() != kind::GEQ || !n[1].isConst()
+      || !n[1].getConst<Rational>().isZero())
+  {
+    return Node::null();
+  }
+  if (id == ProofRewriteRule::ARITH_STRING_PRED_ENTAIL)
+  {
+    return strings::ArithEntail::checkSimple(n[0]) ? nm->mkConst(true)
+                                                   : Node::null();
+  }
+  Node approx = ae.findApprox(n[0], true);
+  if (approx.isNull() || approx == n[0])
+  {
+    return Node::null();
+  }
+  return nm->mkNode(kind::GEQ, approx, n[1]);
 }
 
 Node ArithRewriter::rewriteIntEqConflict(const Node& n)

@@ -6,12 +6,13 @@
 #include "proof/lazy_proof.h"
 #include "proof/proof_node_manager.h"
 #include "smt/env.h"
+#include "util/fatal_stream.h"
 
 namespace tovra::internal {
 
 TheoryEngineProofGenerator::TheoryEngineProofGenerator(Env& env,
                                                        context::Context* c)
-    : EnvObj(env), d_proofs(c)
+    : EnvObj(env), d_proofs(c), d_false(nodeManager()->mkConst(false))
 {
 }
 
@@ -19,7 +20,7 @@ TrustNode TheoryEngineProofGenerator::mkTrustExplain(
     TNode conclusion, Node exp, std::shared_ptr<LazyCDProof> lpf)
 {
   TrustNode trn;
-  if (conclusion.isConst() && !conclusion.getConst<bool>())
+  if (conclusion == d_false)
   {
     trn = TrustNode::mkTrustConflict(exp, this);
   }
@@ -53,11 +54,12 @@ std::shared_ptr<ProofNode> TheoryEngineProofGenerator::getProofFor(Node f)
   else if (f.getKind() == kind::NOT)
   {
     exp = f[0];
-    conclusion = nodeManager()->mkConst(false);
+    conclusion = d_false;
   }
   else
   {
-    return nullptr;
+    Unhandled() << "TheoryEngineProofGenerator::getProofFor: unexpected fact "
+                << f << std::endl;
   }
   std::vector<Node> assumptions;
   if (exp.getKind() == kind::AND)
@@ -69,7 +71,20 @@ std::shared_ptr<ProofNode> TheoryEngineProofGenerator::getProofFor(Node f)
     assumptions.push_back(exp);
   }
   std::shared_ptr<ProofNode> body = lcp->getProofFor(conclusion);
-  return d_env.getProofNodeManager()->mkScope(body, assumptions);
+  std::shared_ptr<ProofNode> pfn =
+      d_env.getProofNodeManager()->mkScope(body, assumptions, true, false);
+  if (pfn->getResult() != f)
+  {
+    Unhandled() << "TheoryEngineProofGenerator::getProofFor: Proof: "
+                << std::endl
+                << *pfn << std::endl
+                << "TheoryEngineProofGenerator::getProofFor: unexpected "
+                   "return proof"
+                << std::endl
+                << "  Expected: " << f << std::endl
+                << "       Got: " << pfn->getResult() << std::endl;
+  }
+  return pfn;
 }
 
 std::string TheoryEngineProofGenerator::identify() const

@@ -33,12 +33,18 @@ class TheoryEngineProofGenerator : protected EnvObj, public ProofGenerator
   TrustNode mkTrustExplain(TNode conclusion,
                            Node exp,
                            std::shared_ptr<LazyCDProof> lpf);
-  /** The filed proof of f under the scope of the explanation's literals. */
+  /**
+   * The filed proof of f under the scope of the explanation's literals;
+   * null when nothing is filed for f. A fact that is neither an
+   * implication nor a negation, and a proof whose free assumptions are not
+   * among the literals, are fatal.
+   */
   std::shared_ptr<ProofNode> getProofFor(Node f) override;
   std::string identify() const override;
 
  private:
   context::CDHashMap<Node, std::shared_ptr<LazyCDProof>> d_proofs;
+  Node d_false;
 };
 
 }  // namespace tovra::internal

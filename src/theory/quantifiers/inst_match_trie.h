@@ -77,6 +77,7 @@ class InstMatchTrieOrdered
   }
   bool addInstMatch(Node q, const std::vector<Node>& m);
   bool existsInstMatch(Node q, const std::vector<Node>& m);
+  InstMatchTrie* getTrie() { return &d_imt; }
 
  private:
   InstMatchTrie::ImtIndexOrder* d_imtio;

@@ -245,6 +245,11 @@ Node Instantiate::getInstantiation(Node q,
       body = t.getNode();
     }
   }
+  TrustNode tp = d_qreg.getPreprocess().preprocess(body, true);
+  if (!tp.isNull())
+  {
+    body = tp.getNode();
+  }
   return body;
 }
 

@@ -12,6 +12,8 @@ class Env;
 
 namespace theory::quantifiers {
 
+class AlphaEquivalence;
+class InstantiationEngine;
 class OracleEngine;
 class QModelBuilder;
 class QuantifiersInferenceManager;
@@ -23,9 +25,11 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, only the oracle engine is built so far. The options that
- * select the others are switched off when the solver finishes its
- * initialisation (refused when the user sets them), so none is asked for.
+ * Of the modules, e-matching and the oracle engine are built so far;
+ * alpha-equivalence and the relevant domain are utilities made here too.
+ * The options that select the others are switched off when the solver
+ * finishes its initialisation (refused when the user sets them), so none
+ * is asked for.
  */
 class QuantifiersModules
 {
@@ -45,9 +49,13 @@ class QuantifiersModules
   RelevantDomain* getRelevantDomain() const { return d_rel_dom.get(); }
   /** The oracle engine, with the option "oracles"; else null. */
   OracleEngine* getOracleEngine() const { return d_oracleEngine.get(); }
+  /** Alpha-equivalence, with the option "quant-alpha-equiv"; else null. */
+  AlphaEquivalence* getAlphaEquivalence() const { return d_alphaEquiv.get(); }
 
  private:
+  std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
   std::unique_ptr<RelevantDomain> d_rel_dom;
+  std::unique_ptr<InstantiationEngine> d_inst_engine;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };
 

@@ -10,7 +10,8 @@ QuantifiersRegistry::QuantifiersRegistry(Env& env)
       d_quantAttr(userContext()),
       d_quantBoundInf(
           static_cast<uint32_t>(options().quantifiers.fmfTypeCompletionThresh),
-          options().quantifiers.finiteModelFind)
+          options().quantifiers.finiteModelFind),
+      d_qpreprocess(env)
 {
 }
 

@@ -10,6 +10,7 @@
 #include "expr/node.h"
 #include "theory/quantifiers/quant_bound_inference.h"
 #include "theory/quantifiers/quant_util.h"
+#include "theory/quantifiers/quantifiers_preprocess.h"
 #include "theory/quantifiers/quantifiers_attributes.h"
 
 namespace tovra::internal::theory::quantifiers {
@@ -45,6 +46,8 @@ class QuantifiersRegistry : public QuantifiersUtil
 
   QuantAttributes& getQuantAttributes() { return d_quantAttr; }
   QuantifiersBoundInference& getQuantifiersBoundInference() { return d_quantBoundInf; }
+  /** The preprocessor of instance bodies. */
+  const QuantifiersPreprocess& getPreprocess() const { return d_qpreprocess; }
   /** q's name when it has one, else q. */
   Node getNameForQuant(Node q) const;
   /** Sets name as above; true when q has a name or none is required. */
@@ -59,6 +62,7 @@ class QuantifiersRegistry : public QuantifiersUtil
   std::map<Node, std::vector<Node>> d_inst_constants;
   QuantAttributes d_quantAttr;
   QuantifiersBoundInference d_quantBoundInf;
+  QuantifiersPreprocess d_qpreprocess;
 };
 
 }  // namespace tovra::internal::theory::quantifiers

@@ -179,6 +179,11 @@ void TermUtil::computeInstConstContainsForQuant(Node q,
   }
 }
 
+size_t TermUtil::getInstVarNum(Node ic)
+{
+  return static_cast<size_t>(ic.getAttribute(InstVarNumAttribute()));
+}
+
 size_t TermUtil::getVariableNum(Node q, Node v)
 {
   Node bvl = q[0];

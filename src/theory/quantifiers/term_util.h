@@ -34,6 +34,8 @@ class TermUtil
    * does not bind v.
    */
   static size_t getVariableNum(Node q, Node v);
+  /** The position of the variable of an instantiation constant (0 if none). */
+  static size_t getInstVarNum(Node ic);
   /** n with every FORALL replaced by its body. */
   static Node getRemoveQuantifiers(Node n);
   static Node getRemoveQuantifiers2(Node n, std::map<Node, Node>& visited);

@@ -1,8 +1,11 @@
 #include "theory/quantifiers/theory_quantifiers.h"
 
+#include "options/options.h"
 #include "smt/env.h"
 #include "theory/ee_setup_info.h"
+#include "theory/quantifiers/quantifiers_macros.h"
 #include "theory/theory_model.h"
+#include "theory/trust_substitutions.h"
 #include "util/fatal_stream.h"
 
 namespace tovra::internal::theory::quantifiers {
@@ -23,6 +26,10 @@ TheoryQuantifiers::TheoryQuantifiers(Env& env,
   d_theoryState = &d_qstate;
   d_inferManager = &d_qim;
   d_quantEngine = d_qengine.get();
+  if (options().quantifiers.macrosQuant)
+  {
+    d_qmacros = std::make_unique<QuantifiersMacros>(env, d_qreg);
+  }
 }
 
 TheoryQuantifiers::~TheoryQuantifiers() {}
@@ -49,6 +56,24 @@ void TheoryQuantifiers::preRegisterTerm(TNode n)
 }
 
 void TheoryQuantifiers::presolve() { d_qengine->presolve(); }
+
+PreprocessAssertStatus TheoryQuantifiers::ppAssert(
+    TrustNode tin, TrustSubstitutionMap& outSubs)
+{
+  if (d_qmacros == nullptr)
+  {
+    return PreprocessAssertStatus::UNSOLVED;
+  }
+  bool groundOnly =
+      options().quantifiers.macrosQuantMode != options::MacrosQuantMode::All;
+  Node eq = d_qmacros->solve(tin.getProven(), groundOnly);
+  if (eq.isNull() || !d_valuation.isLegalElimination(eq[0], eq[1]))
+  {
+    return PreprocessAssertStatus::UNSOLVED;
+  }
+  outSubs.addSubstitutionSolved(eq[0], eq[1], tin);
+  return PreprocessAssertStatus::SOLVED;
+}
 
 void TheoryQuantifiers::ppNotifyAssertions(
     const std::vector<Node>& assertions)

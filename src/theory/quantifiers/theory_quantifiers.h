@@ -20,10 +20,8 @@
 
 namespace tovra::internal::theory::quantifiers {
 
-/**
- * Solving quantified formulas into function macros ("macros-quant") is not
- * built.
- */
+class QuantifiersMacros;
+
 class TheoryQuantifiers : public Theory
 {
  public:
@@ -38,6 +36,12 @@ class TheoryQuantifiers : public Theory
   bool needsEqualityEngine(EeSetupInfo& esi) override;
   void preRegisterTerm(TNode n) override;
   void presolve() override;
+  /**
+   * With "macros-quant", solves an asserted universal that defines a
+   * function into the substitution of the function by a lambda.
+   */
+  PreprocessAssertStatus ppAssert(TrustNode tin,
+                                  TrustSubstitutionMap& outSubs) override;
   void ppNotifyAssertions(const std::vector<Node>& assertions) override;
   bool collectModelValues(TheoryModel* m,
                           const std::set<Node>& termSet) override;
@@ -61,6 +65,8 @@ class TheoryQuantifiers : public Theory
   TermRegistry d_treg;
   QuantifiersInferenceManager d_qim;
   std::unique_ptr<QuantifiersEngine> d_qengine;
+  /** With the option "macros-quant"; else null. */
+  std::unique_ptr<QuantifiersMacros> d_qmacros;
 };
 
 }  // namespace tovra::internal::theory::quantifiers

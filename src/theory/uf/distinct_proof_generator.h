@@ -1,6 +1,4 @@
 // The proofs behind the conflicts and lemmas of the distinct extension.
-// Only its interface exists so far: it reports that these proofs are not
-// yet supported.
 #ifndef TOVRA__THEORY__UF__DISTINCT_PROOF_GENERATOR_H
 #define TOVRA__THEORY__UF__DISTINCT_PROOF_GENERATOR_H
 
@@ -20,6 +18,10 @@ class DistinctProofGenerator : protected EnvObj, public ProofGenerator
 
   /** A proof of false from eq, two children of d equal, and d. */
   std::shared_ptr<ProofNode> getConflictProof(const Node& eq, const Node& d);
+  /**
+   * The proof of a lemma of the extension: a model collision or the
+   * reduction of a negated distinct; any other fact gets a trusted step.
+   */
   std::shared_ptr<ProofNode> getProofFor(Node fact) override;
   std::string identify() const override;
 };

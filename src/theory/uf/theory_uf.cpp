@@ -5,6 +5,7 @@
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "smt/env.h"
+#include "theory/arith/arith_utilities.h"
 #include "theory/logic_info.h"
 #include "theory/uf/cardinality_extension.h"
 #include "theory/uf/conversions_solver.h"
@@ -352,9 +353,10 @@ TrustNode TheoryUF::ppRewrite(TNode node, std::vector<SkolemLemma>& lems)
     case kind::INT_TO_BITVECTOR:
       if (options().uf.eagerArithBvConv)
       {
-        // The reductions are arithmetic terms over the bits.
-        throwNotYetSupported(
-            "eager reduction of integer/bit-vector conversions");
+        Node reduced = node.getKind() == kind::INT_TO_BITVECTOR
+                           ? arith::eliminateInt2Bv(node)
+                           : arith::eliminateBv2Nat(node);
+        return TrustNode::mkTrustRewrite(node, reduced, nullptr);
       }
       break;
     default: break;

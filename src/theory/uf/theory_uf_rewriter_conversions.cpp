@@ -2,9 +2,9 @@
 // folds constants and cancels nested conversions, and otherwise keeps them,
 // since the conversions solver reasons about them lazily.
 #include "expr/node_manager.h"
+#include "theory/bv/theory_bv_utils.h"
 #include "theory/uf/theory_uf_rewriter.h"
 #include "util/bitvector.h"
-#include "util/exception.h"
 #include "util/integer.h"
 #include "util/rational.h"
 
@@ -31,10 +31,19 @@ RewriteResponse TheoryUfRewriter::rewriteBVToInt(TNode node)
   return RewriteResponse(RewriteStatus::DONE, node);
 }
 
-RewriteResponse TheoryUfRewriter::rewriteSbvToInt(TNode)
+RewriteResponse TheoryUfRewriter::rewriteSbvToInt(TNode node)
 {
-  // The expansion tests the sign bit with an extract.
-  throwNotYetSupported("rewriting sbv_to_int, which needs bit-vector terms,");
+  // The unsigned value, less 2^w when the sign bit is set.
+  NodeManager* nm = nodeManager();
+  TNode x = node[0];
+  uint32_t width = bv::utils::getSize(x);
+  Node u = NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x);
+  Node modulus = nm->mkConstInt(Rational(Integer(2).pow(width)));
+  Node signBit = bv::utils::mkExtract(x, width - 1, width - 1);
+  Node positive = signBit.eqNode(bv::utils::mkZero(nm, 1));
+  return RewriteResponse(
+      RewriteStatus::AGAIN_FULL,
+      positive.iteNode(u, NodeManager::mkNode(kind::SUB, u, modulus)));
 }
 
 RewriteResponse TheoryUfRewriter::rewriteIntToBV(TNode node)
@@ -50,14 +59,20 @@ RewriteResponse TheoryUfRewriter::rewriteIntToBV(TNode node)
   }
   if (t.getKind() == kind::BITVECTOR_UBV_TO_INT)
   {
-    if (node.getType() == t[0].getType())
+    TNode x = t[0];
+    if (node.getType() == x.getType())
     {
-      return RewriteResponse(RewriteStatus::AGAIN_FULL, t[0]);
+      return RewriteResponse(RewriteStatus::AGAIN_FULL, x);
     }
-    // Zero extension and truncation are bit-vector terms.
-    throwNotYetSupported(
-        "rewriting int_to_bv of ubv_to_int of another width, which needs "
-        "bit-vector terms,");
+    uint32_t xWidth = bv::utils::getSize(x);
+    if (xWidth < width)
+    {
+      Node zeros = bv::utils::mkZero(nm, width - xWidth);
+      return RewriteResponse(RewriteStatus::AGAIN_FULL,
+                             bv::utils::mkConcat(zeros, x));
+    }
+    return RewriteResponse(RewriteStatus::AGAIN_FULL,
+                           bv::utils::mkExtract(x, width - 1, 0));
   }
   return RewriteResponse(RewriteStatus::DONE, node);
 }

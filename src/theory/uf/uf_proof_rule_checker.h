@@ -1,5 +1,6 @@
-// The checker of the proof rules of equality reasoning. Only its interface
-// exists so far: it reports that checking these rules is not yet supported.
+// The checker of the proof rules of equality reasoning: reflexivity,
+// symmetry, transitivity, congruence, the conversions to and from equalities
+// with true and false, and the higher-order steps.
 #ifndef TOVRA__THEORY__UF__UF_PROOF_RULE_CHECKER_H
 #define TOVRA__THEORY__UF__UF_PROOF_RULE_CHECKER_H
 

@@ -1,8 +1,8 @@
-; EXPECT: (error "linear arithmetic is not yet supported")
+; EXPECT: sat
 ; EXPECT: (error "A non-linear term was asserted to arithmetic in a linear logic.")
 ; EXPECT: (error "Term of kind piand requires the logic to include non-linear arithmetic")
-; What the linear arithmetic front end refuses, each with its text; a fact
-; never gets an answer before the linear solver exists.
+; What the linear arithmetic front end refuses, each with its text; a linear
+; fact is answered by the linear solver.
 (set-logic QF_UFLIRA)
 (set-option :incremental true)
 (declare-const x Int)

@@ -1,4 +1,3 @@
-; DISABLED: needs the bit-vector theory
 ; Arrays indexed by bit-vectors: distinct constant indices are passed.
 ; EXPECT: unsat
 ; EXPECT: sat

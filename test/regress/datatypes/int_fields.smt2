@@ -1,4 +1,3 @@
-; DISABLED: integer fields wait for linear arithmetic
 ; COMMAND-LINE: --check-models
 ; EXPECT: sat
 ; EXPECT: unsat

@@ -13,5 +13,5 @@
 (pop 1)
 (assert (not (forall ((x U)) (P x))))
 (check-sat)
-(assert (forall ((x U)) (=> (P x) (P a))))
+(assert (forall ((x U)) (or (P x) (= x a))))
 (check-sat)

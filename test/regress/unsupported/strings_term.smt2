@@ -1,9 +1,9 @@
-; A logic whose theories are not built yet is accepted; the first term of
-; such a theory that needs it is refused, naming the theory.
-; EXPECT: (error "Parse Error: strings_term.smt2:8.25: the theory of strings is not yet supported")
-; EXIT: 2
-; COMMAND-LINE: {name}
+; String terms are typed and rewritten; the theory of strings refuses them
+; when they are checked, and the script goes on.
+; EXPECT: (error "the theory of strings is not yet supported")
+; EXPECT: "still running"
 (set-logic QF_S)
 (declare-fun s () String)
 (assert (= (str.++ s "a") "ba"))
 (check-sat)
+(echo "still running")

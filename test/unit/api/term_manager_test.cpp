@@ -152,16 +152,17 @@ TEST_F(TermManagerTest, KindAndArityChecks)
 TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
 {
   // A theory without type rules yet is named at the first term of it.
-  Term s = d_tm.mkConst(d_tm.getStringSort(), "s");
+  Term u = d_tm.mkConst(d_tm.mkSetSort(d_tm.getIntegerSort()), "u");
   expectThrow<TOVRAApiUnsupportedException>(
-      [&] { d_tm.mkTerm(Kind::STRING_CONCAT, {s, s}); },
-      "the theory of strings is not yet supported");
+      [&] { d_tm.mkTerm(Kind::SET_UNION, {u, u}); },
+      "the theory of sets is not yet supported");
   Term f = d_tm.mkConst(d_tm.mkFloatingPointSort(8, 24), "f");
   expectThrow<TOVRAApiUnsupportedException>(
       [&] { d_tm.mkTerm(Kind::FLOATINGPOINT_IS_NAN, {f}); },
       "the theory of floating-point arithmetic is not yet supported");
-  // A term that is typed by the core theories reaches the theory later:
-  // the solver refuses it when it is checked.
+  // A term of a theory that has type rules but no solver yet reaches the
+  // theory later: the solver refuses it when it is checked.
+  Term s = d_tm.mkConst(d_tm.getStringSort(), "s");
   Solver solver(d_tm);
   solver.setLogic("QF_S");
   solver.assertFormula(d_tm.mkTerm(Kind::EQUAL, {s, d_tm.mkString("a")}));

@@ -202,9 +202,9 @@ TEST_F(TypeCheckerTest, OperatorConstants)
 
 TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
 {
-  Node s = d_nm.mkVar("s", d_nm.stringType());
-  Node sum = d_nm.mkNode(kind::STRING_CONCAT, s, s);
-  EXPECT_TRUE(NodeManager::getType(s).isString());
+  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::SET_TYPE, d_int));
+  Node sum = d_nm.mkNode(kind::SET_UNION, s, s);
+  EXPECT_EQ(NodeManager::getType(s).getKind(), kind::SET_TYPE);
   try
   {
     sum.getType();
@@ -212,7 +212,7 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   }
   catch (const TheoryNotYetSupportedException& e)
   {
-    EXPECT_STREQ(e.what(), "the theory of strings is not yet supported");
+    EXPECT_STREQ(e.what(), "the theory of sets is not yet supported");
   }
   // The refusal names the theory of the kind, whichever it is.
   const std::pair<Node, const char*> cases[] = {

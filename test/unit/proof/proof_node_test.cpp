@@ -98,12 +98,6 @@ TEST_F(ProofNodeTest, Closedness)
   EXPECT_EQ(scope->getResult(), d_a.impNode(d_a));
 }
 
-TEST_F(ProofNodeTest, DebugPrintIsNotSupportedYet)
-{
-  std::stringstream ss;
-  EXPECT_THROW(ss << *assume(d_a), LogicException);
-}
-
 TEST_F(ProofNodeTest, DeepProofs)
 {
   // Far deeper than the call stack could follow.

@@ -140,6 +140,26 @@ TEST_F(CadicalTest, FailedAssumptions)
   EXPECT_TRUE(failed.empty());
 }
 
+TEST_F(CadicalTest, NoValuesOnceTheAnswerIsLeft)
+{
+  // CaDiCaL aborts the process on a value or a failed-assumption query
+  // outside the state of its answer; a clause or a solve call leaves it.
+  CadicalSolver& s = solver();
+  std::vector<SatVariable> v = makeVars(s, 2);
+  SatLiteral a(v[1]), b(v[2]);
+  ASSERT_EQ(s.solve({a}), SAT_VALUE_TRUE);
+  EXPECT_EQ(s.modelValue(a), SAT_VALUE_TRUE);
+  SatClause clause{~b};
+  s.addClause(clause, false);
+  EXPECT_EQ(s.modelValue(a), SAT_VALUE_UNKNOWN);
+  EXPECT_EQ(s.solve({b}), SAT_VALUE_FALSE);
+  s.addClause(clause, false);
+  std::vector<SatLiteral> failed;
+  s.getUnsatAssumptions(failed);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_EQ(s.modelValue(a), SAT_VALUE_UNKNOWN);
+}
+
 TEST_F(CadicalTest, RandomCnfsAgreeWithBruteForce)
 {
   std::mt19937 rng(99);

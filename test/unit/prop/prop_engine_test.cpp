@@ -400,19 +400,12 @@ TEST_F(PropEngineTest, cadicalCdcltModeIsRefused)
   EXPECT_THROW(makeEngines(), LogicException);
 }
 
-TEST_F(PropEngineTest, proofsAreNotYetSupported)
+TEST_F(PropEngineTest, proofsNeedAProofNodeManager)
 {
   opts().write_smt().produceProofs = true;
-  try
-  {
-    makeEngines();
-    FAIL() << "no exception";
-  }
-  catch (const LogicException& e)
-  {
-    EXPECT_EQ(std::string(e.what()),
-              "proofs of the propositional engine is not yet supported");
-  }
+  makeEngines();
+  EXPECT_FALSE(d_propEngine->isProofEnabled());
+  EXPECT_EQ(d_propEngine->getProof(true), nullptr);
 }
 
 }  // namespace tovra::internal::test

@@ -260,12 +260,11 @@ TEST_F(CircuitPropagatorTest, EveryStepBuildsACheckedProof)
   }
 }
 
-TEST_F(CircuitPropagatorTest, ProofsNeedLazyProofChains)
+TEST_F(CircuitPropagatorTest, ProofsCanBeEnabled)
 {
   EXPECT_FALSE(d_cp.isProofEnabled());
-  EXPECT_THROW(d_cp.enableProofs(d_env.getUserContext(), nullptr),
-               LogicException);
-  EXPECT_FALSE(d_cp.isProofEnabled());
+  d_cp.enableProofs(d_env.getUserContext(), nullptr);
+  EXPECT_TRUE(d_cp.isProofEnabled());
 }
 
 }  // namespace

@@ -124,5 +124,11 @@ void PropEngine::getBooleanVariables(std::vector<Node>& outputVariables) const
   }
 }
 
+// Referred to by the theory proxy, which the bit-vector theory's SAT back
+// ends bring along; no test here calls them.
+void PropEngine::notifyExplainedPropagation(TrustNode) {}
+
+void PropEngine::spendResource(Resource) {}
+
 }  // namespace prop
 }  // namespace tovra::internal

@@ -131,4 +131,11 @@ bool TheoryEngine::isLegalElimination(TNode x, TNode)
   return fakeEngines().d_noElimination.count(x) == 0;
 }
 
+// Theory preprocessing, linked in through the arithmetic utilities, is not
+// run over the fake engine: nothing is rewritten.
+TrustNode TheoryEngine::ppRewrite(TNode, std::vector<theory::SkolemLemma>&)
+{
+  return TrustNode::null();
+}
+
 }  // namespace tovra::internal

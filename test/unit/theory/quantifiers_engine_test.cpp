@@ -215,8 +215,9 @@ TEST_F(QuantEngineTest, InstancesAreLevelledAsRewritten)
   Instantiate* inst = qim().getInstantiate();
   Node x = NodeManager::mkBoundVar("x", d_u);
   QuantAttributes::setInstantiationLevelAttr(d_a, 0);
-  // The instance with a rewrites to false: the lemma is (not q).
-  Node q = forall(x, eq(x, d_a).notNode());
+  // The instance with a rewrites to false: the lemma is (not q). (A body
+  // (not (= x a)) would not do: rewriting eliminates x and q is false.)
+  Node q = forall(x, eq(p(x), p(d_a)).notNode());
   std::vector<Node> terms{d_a};
   EXPECT_TRUE(inst->addInstantiation(
       q, terms, InferenceId::QUANTIFIERS_INST_E_MATCHING));
@@ -346,8 +347,8 @@ TEST_F(QuantEngineTest, RelevantDomains)
 
 TEST_F(QuantEngineTest, ModulesFollowTheOptions)
 {
-  // With the defaults no module is built; oracles bring the oracle engine,
-  // enumerative instantiation the relevant domain it reads.
+  // With the defaults only e-matching is built; oracles bring the oracle
+  // engine, enumerative instantiation the relevant domain it reads.
   opts().write_quantifiers().oracles = true;
   opts().write_quantifiers().enumInst = true;
   makeEngine("UF");
@@ -357,15 +358,17 @@ TEST_F(QuantEngineTest, ModulesFollowTheOptions)
   std::vector<QuantifiersModule*> order;
   modules.initialize(
       *d_env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
-  ASSERT_EQ(order.size(), 1u);
-  EXPECT_EQ(order[0]->identify(), "OracleEngine");
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0]->identify(), "ematching");
+  EXPECT_EQ(order[1]->identify(), "OracleEngine");
   EXPECT_NE(modules.getRelevantDomain(), nullptr);
   Options plain;
   Env env(&d_nm, &plain);
   QuantifiersModules none;
   order.clear();
   none.initialize(env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
-  EXPECT_TRUE(order.empty());
+  ASSERT_EQ(order.size(), 1u);
+  EXPECT_EQ(order[0]->identify(), "ematching");
   EXPECT_EQ(none.getRelevantDomain(), nullptr);
   EXPECT_EQ(none.getOracleEngine(), nullptr);
 }

@@ -10,9 +10,14 @@
 #include "../small_stack.h"
 #include "expr/node_manager.h"
 #include "rewriter_test_rewriters.h"
+#include "proof/proof_checker.h"
+#include "proof/proof_generator.h"
+#include "proof/proof_node.h"
+#include "proof/proof_node_manager.h"
 #include "smt/env.h"
 #include "util/exception.h"
 #include "util/resource_manager.h"
+#include "util/statistics_registry.h"
 
 namespace tovra::internal::test {
 namespace {
@@ -307,7 +312,7 @@ TEST_F(RewriterTest, SharedSubtermsAreRewrittenOnce)
   EXPECT_LE(d_bool.calls(), 2u * 201u);
 }
 
-TEST_F(RewriterTest, ProofsNeedTheConversionGenerator)
+TEST_F(RewriterTest, ProofsComeFromTheConversionGenerator)
 {
   useDoubleNegation();
   Node t = d_a.notNode().notNode();
@@ -317,16 +322,21 @@ TEST_F(RewriterTest, ProofsNeedTheConversionGenerator)
   EXPECT_EQ(trn.getGenerator(), nullptr);
   EXPECT_FALSE(d_rewriter.hasRewrittenWithProofs(t));
   EXPECT_TRUE(d_rewriter.rewriteWithProof(t, true).isNull());
+  StatisticsRegistry sr(false, false, false);
+  ProofChecker pc(sr, options::ProofCheckMode::None, 0, nullptr);
+  ProofNodeManager pnm(&d_nm, options::ProofCheckMode::None, &d_rewriter, &pc);
   Env env(&d_nm, nullptr);
-  try
-  {
-    d_rewriter.finishInit(env);
-    FAIL() << "rewriting with proofs was prepared";
-  }
-  catch (const LogicException& e)
-  {
-    EXPECT_EQ(e.getMessage(), "term-conversion proofs is not yet supported");
-  }
+  env.setProofNodeManager(&pnm);
+  d_rewriter.finishInit(env);
+  trn = d_rewriter.rewriteWithProof(t);
+  EXPECT_EQ(trn.getProven(), t.eqNode(d_a));
+  ASSERT_NE(trn.getGenerator(), nullptr);
+  EXPECT_TRUE(d_rewriter.hasRewrittenWithProofs(t));
+  // The step of the Boolean rewriter, recorded as a trusted theory rewrite.
+  std::shared_ptr<ProofNode> pf =
+      trn.getGenerator()->getProofFor(trn.getProven());
+  EXPECT_EQ(pf->getResult(), t.eqNode(d_a));
+  EXPECT_EQ(pf->getRule(), ProofRule::TRUST_THEORY_REWRITE);
 }
 
 TEST_F(RewriterTest, StepsAreCharged)

@@ -100,7 +100,8 @@ TEST_F(TheoryEngineTest, TheoriesNotYetBuiltRefuseTermsFactsAndChecks)
   EXPECT_EQ(logicRefusal([&]() { te.preRegister(xy); }), term);
   std::vector<SkolemLemma> lems;
   EXPECT_EQ(logicRefusal([&]() { te.ppRewrite(s, lems); }), term);
-  EXPECT_EQ(logicRefusal([&]() { d_env->getRewriter()->rewrite(xy); }), term);
+  // The strings theory already rewrites its terms.
+  EXPECT_EQ(logicRefusal([&]() { d_env->getRewriter()->rewrite(xy); }), "");
   EXPECT_EQ(logicRefusal([&]() { te.getCandidateModelValue(s); }), term);
   // With all its terms refused, the theory has nothing to check.
   EXPECT_EQ(logicRefusal([&]() { te.check(Theory::EFFORT_FULL); }), "");

@@ -2,6 +2,7 @@
 // internal facts, explanations and what it counts.
 #include "proof/proof_checker.h"
 #include "proof/proof_node_manager.h"
+#include "theory/ee/proof_eq_engine.h"
 #include "theory_interface_fixture.h"
 #include "util/exception.h"
 
@@ -237,7 +238,7 @@ TEST_F(InferenceManagerTest, ForwardsToTheOutputChannel)
   EXPECT_EQ(fakeEngines().d_refutationUnsound.size(), 1u);
 }
 
-TEST_F(InferenceManagerTest, TheoryProofsNeedTheProofEqualityEngine)
+TEST_F(InferenceManagerTest, TheoryProofsGoThroughTheProofEqualityEngine)
 {
   StatisticsRegistry stats(false, false, false);
   ProofChecker checker(stats, options::ProofCheckMode::None, 0, nullptr);
@@ -249,19 +250,15 @@ TEST_F(InferenceManagerTest, TheoryProofsNeedTheProofEqualityEngine)
   EXPECT_TRUE(t.proofsEnabled());
   EXPECT_TRUE(t.d_im.isProofEnabled());
   theory::eq::EqualityEngine ee(*d_env, satContext(), "ee", true);
-  try
-  {
-    t.setEqualityEngine(&ee);
-    FAIL() << "no proof-producing equality engine yet";
-  }
-  catch (const LogicException& e)
-  {
-    EXPECT_STREQ(e.what(),
-                 "the proof-producing equality engine is not yet supported");
-  }
+  t.setEqualityEngine(&ee);
+  theory::eq::ProofEqEngine* pfee = t.d_im.getProofEqEngine();
+  ASSERT_NE(pfee, nullptr);
+  // The engine knows it, so that its other users share it.
+  EXPECT_EQ(ee.getProofEqualityEngine(), pfee);
+  EXPECT_EQ(pfee->identify(), "pfee::ee");
   // Without an engine there is nothing to wrap.
   t.d_im.setEqualityEngine(nullptr);
-  EXPECT_EQ(t.d_im.getProofEqEngine(), nullptr);
+  EXPECT_EQ(t.d_im.getProofEqEngine(), pfee);
 }
 
 TEST_F(InferenceManagerTest, ExplainingWithoutAnEqualityEngineIsFatal)

@@ -104,7 +104,8 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.mkBitVectorType(4)};
+  std::vector<TypeNode> types{d_nm.mkFloatingPointType(8, 24),
+                              d_nm.roundingModeType()};
   for (const TypeNode& t : types)
   {
     try

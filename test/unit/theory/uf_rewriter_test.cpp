@@ -5,6 +5,7 @@
 #include "expr/array_store_all.h"
 #include "expr/elim_shadow_node_converter.h"
 #include "expr/function_array_const.h"
+#include "theory/bv/theory_bv_utils.h"
 #include "theory/uf/function_const.h"
 #include "theory/uf/theory_uf_rewriter.h"
 #include "uf_test_fixture.h"
@@ -184,20 +185,21 @@ TEST_F(UfRewriterTest, Conversions)
   Node kept = NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x8);
   expectPost(kept, RewriteStatus::DONE, kept);
   expectPost(intToBv(4, t), RewriteStatus::DONE, intToBv(4, t));
-  // What needs bit-vector terms is refused until they can be rewritten.
+  // Another width: zero extension or truncation.
   Node x4 = var("x4", bv4);
-  EXPECT_EQ(refusal([&] {
-              d_ufRewriter.postRewrite(intToBv(
-                  8, NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x4)));
-            }),
-            "rewriting int_to_bv of ubv_to_int of another width, which needs "
-            "bit-vector terms, is not yet supported");
-  EXPECT_EQ(refusal([&] {
-              d_ufRewriter.postRewrite(
-                  NodeManager::mkNode(kind::BITVECTOR_SBV_TO_INT, x8));
-            }),
-            "rewriting sbv_to_int, which needs bit-vector terms, is not yet "
-            "supported");
+  expectPost(intToBv(8, NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x4)),
+             RewriteStatus::AGAIN_FULL,
+             NodeManager::mkNode(kind::BITVECTOR_CONCAT, bv(4, 0), x4));
+  expectPost(intToBv(4, NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x8)),
+             RewriteStatus::AGAIN_FULL,
+             theory::bv::utils::mkExtract(x8, 3, 0));
+  // The signed value: the unsigned one, less 2^8 when the sign bit is set.
+  Node u = NodeManager::mkNode(kind::BITVECTOR_UBV_TO_INT, x8);
+  expectPost(NodeManager::mkNode(kind::BITVECTOR_SBV_TO_INT, x8),
+             RewriteStatus::AGAIN_FULL,
+             theory::bv::utils::mkExtract(x8, 7, 7)
+                 .eqNode(bv(1, 0))
+                 .iteNode(u, NodeManager::mkNode(kind::SUB, u, integer(256))));
   EXPECT_EQ(refusal([&] {
               d_ufRewriter.rewriteViaRule(ProofRewriteRule::UBV_TO_INT_ELIM,
                                           kept);

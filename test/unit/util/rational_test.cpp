@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 #include <sstream>
 #include <stdexcept>
 
@@ -156,6 +158,94 @@ TEST(RationalTest, Hash)
   EXPECT_EQ(h(Rational(int32_t{6})), 6u ^ 1u);
   EXPECT_EQ(h(Rational()), 1u);
   EXPECT_EQ(Rational(int32_t{-1}, int32_t{2}).hash(), 3u);
+}
+
+
+// Values near the edge of a machine word, where results move between the
+// word form and the GMP form, compared with GMP itself.
+TEST(RationalTest, WordEdgesAgreeWithGmp)
+{
+  const int64_t kMax = std::numeric_limits<int64_t>::max();
+  const int64_t kMin = std::numeric_limits<int64_t>::min();
+  std::vector<std::pair<int64_t, int64_t>> edges = {
+      {kMax, 1},     {kMin, 1},     {kMin + 1, 1}, {kMax, kMax - 1},
+      {1, kMax},     {-1, kMax},    {kMin, 3},     {3, kMin},
+      {kMax, 2},     {0, 1},        {1, 1},        {-3037000500, 1},
+      {3037000500, 7}};
+  std::mt19937_64 rng(42);
+  for (int i = 0; i < 400; ++i)
+  {
+    int64_t n = static_cast<int64_t>(rng()) >> (rng() % 64);
+    int64_t d = static_cast<int64_t>(rng() >> (1 + rng() % 63));
+    edges.emplace_back(n, d == 0 ? 1 : d);
+  }
+  auto mpqOf = [](int64_t n, int64_t d, mpq_t q) {
+    mpz_set_si(mpq_numref(q), n);
+    mpz_set_si(mpq_denref(q), d);
+    mpq_canonicalize(q);
+  };
+  auto text = [](mpq_t q) {
+    char* c = mpq_get_str(nullptr, 10, q);
+    std::string t(c);
+    void (*freeFunc)(void*, size_t);
+    mp_get_memory_functions(nullptr, nullptr, &freeFunc);
+    freeFunc(c, t.size() + 1);
+    return t;
+  };
+  mpq_t a, b, r;
+  mpq_inits(a, b, r, nullptr);
+  for (size_t i = 0; i < edges.size(); ++i)
+  {
+    const auto& [n1, d1] = edges[i];
+    const auto& [n2, d2] = edges[(i * 7 + 3) % edges.size()];
+    Rational x(n1, d1);
+    Rational y(n2, d2);
+    mpqOf(n1, d1, a);
+    mpqOf(n2, d2, b);
+    ASSERT_EQ(x.toString(), text(a));
+    mpq_add(r, a, b);
+    EXPECT_EQ((x + y).toString(), text(r)) << x << " + " << y;
+    mpq_sub(r, a, b);
+    EXPECT_EQ((x - y).toString(), text(r)) << x << " - " << y;
+    mpq_mul(r, a, b);
+    EXPECT_EQ((x * y).toString(), text(r)) << x << " * " << y;
+    if (!y.isZero())
+    {
+      mpq_div(r, a, b);
+      EXPECT_EQ((x / y).toString(), text(r)) << x << " / " << y;
+    }
+    int c = mpq_cmp(a, b);
+    EXPECT_EQ(x.cmp(y), c < 0 ? -1 : (c > 0 ? 1 : 0)) << x << " ? " << y;
+    // A result back in range equals the value built directly.
+    Rational back = (x + y) - y;
+    EXPECT_EQ(back, x);
+    EXPECT_EQ(back.hash(), x.hash());
+    EXPECT_EQ(x.floor(), x.getNumerator().floorDivideQuotient(x.getDenominator()));
+    EXPECT_EQ(x.ceiling(), x.getNumerator().ceilingDivideQuotient(x.getDenominator()));
+    EXPECT_EQ(-(-x), x);
+  }
+  mpq_clears(a, b, r, nullptr);
+}
+
+TEST(RationalTest, ResultsLeaveAndReenterTheWord)
+{
+  const int64_t kMax = std::numeric_limits<int64_t>::max();
+  Rational big = Rational(kMax) + Rational(1);
+  EXPECT_EQ(big.toString(), "9223372036854775808");
+  EXPECT_EQ(big, Rational(Integer("9223372036854775808")));
+  EXPECT_EQ(big - Rational(1), Rational(kMax));
+  EXPECT_EQ(-big, Rational(std::numeric_limits<int64_t>::min()));
+  EXPECT_EQ((-big).complexity(), 65u);
+  EXPECT_EQ(Rational(kMax).complexity(), 64u);
+  Rational square = Rational(int64_t{3037000500}) * Rational(int64_t{3037000500});
+  EXPECT_EQ(square.toString(), "9223372037000250000");
+  EXPECT_EQ(square / Rational(int64_t{3037000500}), Rational(int64_t{3037000500}));
+  Rational tiny = Rational(int64_t{1}, kMax) * Rational(int64_t{1}, kMax);
+  EXPECT_EQ(tiny.inverse(), Rational(kMax) * Rational(kMax));
+  EXPECT_EQ(tiny.sgn(), 1);
+  EXPECT_FALSE(tiny.isIntegral());
+  EXPECT_EQ(tiny.floor(), Integer(0));
+  EXPECT_EQ(tiny.ceiling(), Integer(1));
 }
 
 }  // namespace

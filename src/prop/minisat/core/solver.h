@@ -109,6 +109,11 @@ class Solver : protected EnvObj
 
   /** The reason clause of an assigned variable, built when lazy. */
   CRef reason(Var x);
+  /**
+   * The clause of a reference; adding clauses may move it, so hold no
+   * reference across a call that can add one (reason among them).
+   */
+  const Clause& getClause(CRef cr) const { return ca[cr]; }
 
   /** Writes the unsatisfied persistent clauses and the assumptions. */
   void toDimacs(std::ostream& out);

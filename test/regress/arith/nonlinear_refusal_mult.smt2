@@ -1,0 +1,6 @@
+; EXPECT: (error "A non-linear term was asserted to arithmetic in a linear logic.")
+(set-logic QF_LIA)
+(declare-fun x () Int)
+(declare-fun y () Int)
+(assert (= (* x y) 2))
+(check-sat)

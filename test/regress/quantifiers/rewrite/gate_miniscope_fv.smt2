@@ -1,0 +1,11 @@
+; EXPECT: (forall ((x Int)) (and (or (not (= x 5)) (P x)) c))
+; EXPECT: (or (forall ((x U)) (Q x)) (forall ((y U)) (Q y)))
+; Free-variable miniscoping only: disjunctions split, conjunctions do not.
+(set-option :miniscope-quant fv)
+(set-logic UFLIA)
+(declare-sort U 0)
+(declare-fun P (Int) Bool)
+(declare-fun Q (U) Bool)
+(declare-const c Bool)
+(simplify (forall ((x Int)) (and (or (not (= x 5)) (P x)) c)))
+(simplify (forall ((x U) (y U)) (or (Q x) (Q y))))

@@ -1,0 +1,28 @@
+; EXPECT: (not (forall ((x Int)) (not (P x))))
+; EXPECT: true
+; EXPECT: (P 5)
+; EXPECT: (forall ((x U) (y U)) (R x y))
+; EXPECT: (or (forall ((x U)) (Q x)) (forall ((y U)) (Q y)))
+; EXPECT: (forall ((x U)) (Q x))
+; EXPECT: (PB false)
+; EXPECT: (or c (forall ((x Int)) (or (P x) (= x 2))))
+; EXPECT: (P 4)
+; An existential becomes a negated universal; nested universals merge; a
+; quantifier over a constant disappears; eliminated variables take their
+; values; disjunctions split by connected variables; unused variables go.
+(set-logic UFLIA)
+(declare-sort U 0)
+(declare-fun P (Int) Bool)
+(declare-fun Q (U) Bool)
+(declare-fun R (U U) Bool)
+(declare-fun PB (Bool) Bool)
+(declare-const c Bool)
+(simplify (exists ((x Int)) (P x)))
+(simplify (forall ((x Int)) true))
+(simplify (forall ((x Int)) (or (not (= x 5)) (P x))))
+(simplify (forall ((x U)) (forall ((y U)) (R x y))))
+(simplify (forall ((x U) (y U)) (or (Q x) (Q y))))
+(simplify (forall ((x U) (y U)) (Q x)))
+(simplify (forall ((b Bool)) (or b (PB b))))
+(simplify (forall ((x Int)) (or (P x) (= (ite c x 2) x))))
+(simplify (forall ((x Int) (y Int)) (or (not (= y (+ x 1))) (not (= x 3)) (P y))))
