@@ -422,6 +422,17 @@ void Rewriter::finishFrame(RewriteStackElement& rse, TConvProofGenerator* tcpg)
     }
   }
   setPostRewriteCache(rse.d_cacheTheory, rse.d_cacheKey, rse.d_current);
+  // The result is its own normal form: rewriting it again, as the next
+  // preprocessing pass does, is answered by the cache instead of running
+  // the theory rewriters a second time. Proofs keep their own bookkeeping.
+  if (tcpg == nullptr && rse.d_current != rse.d_cacheKey)
+  {
+    TheoryId rtid = theoryOf(rse.d_current);
+    if (getPostRewriteCache(rtid, rse.d_current).isNull())
+    {
+      setPostRewriteCache(rtid, rse.d_current, rse.d_current);
+    }
+  }
 }
 
 RewriteResponse Rewriter::preRewrite(TheoryId tid,

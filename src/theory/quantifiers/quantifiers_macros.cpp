@@ -6,6 +6,7 @@
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "theory/arith/arith_msum.h"
+#include "theory/quantifiers/ematching/pattern_term_selector.h"
 #include "theory/quantifiers/quantifiers_registry.h"
 #include "theory/quantifiers/term_util.h"
 
@@ -177,10 +178,8 @@ bool QuantifiersMacros::preservesTriggerVariables(Node q, Node n)
   Node icn = d_qreg.substituteBoundVariablesToInstConstants(n, q);
   std::vector<Node> constants;
   TermUtil::computeInstConstContainsForQuant(q, icn, constants);
-  // Trigger selection comes with e-matching, which is not built: no
-  // variable counts as covered, so only definitions whose right side uses
-  // none of q's variables pass.
   std::vector<Node> covered;
+  inst::PatternTermSelector::getTriggerVariables(options(), icn, q, covered);
   return covered.size() >= constants.size();
 }
 

@@ -198,6 +198,16 @@ class QuantifiersRewriter : public TheoryRewriter
                              std::vector<Node>& args,
                              QAttributes& qa) const;
   /**
+   * For an OR body: the equality eliminations of its disjuncts, in order,
+   * each disjunct read under the eliminations before it, so that a chain
+   * of n equalities takes one step instead of n full rewrites. Appends to
+   * vars and subs and returns body with the eliminations applied.
+   */
+  Node getVarElimDisjuncts(Node body,
+                           std::vector<Node>& args,
+                           std::vector<Node>& vars,
+                           std::vector<Node>& subs) const;
+  /**
    * One equality elimination in body: appends the variable to vars, its
    * substitute to subs and the assumed literal to lits.
    */

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "expr/node_algorithm.h"
+#include "expr/node_converter.h"
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "proof/proof.h"
@@ -47,7 +48,16 @@ Node QuantifiersRewriter::computeVarElimination(Node body,
   std::vector<Node> vars;
   std::vector<Node> subs;
   std::vector<Node> lits;
-  getVarElim(body, args, vars, subs, lits);
+  if (body.getKind() == kind::OR)
+  {
+    body = getVarElimDisjuncts(body, args, vars, subs);
+  }
+  else if (getVarElim(body, args, vars, subs, lits))
+  {
+    // The literal stays (substituted): for a literal that only implies the
+    // equality, dropping it would be unsound.
+    body = body.substitute(vars[0], subs[0]);
+  }
   if (vars.empty() && d_opts.quantifiers.varIneqElimQuant)
   {
     Node r = getVarElimIneq(body, args, qa);
@@ -56,19 +66,96 @@ Node QuantifiersRewriter::computeVarElimination(Node body,
       return r;
     }
   }
-  if (!vars.empty())
-  {
-    // One variable per application. The literal stays (substituted): for
-    // a literal that only implies the equality, dropping it would be
-    // unsound.
-    body = body.substitute(vars[0], subs[0]);
-  }
   if (d_opts.quantifiers.leibnizElim && body.getKind() == kind::OR
       && body.getNumChildren() == 2)
   {
     return getVarElimLeibniz(body, args);
   }
   return body;
+}
+
+namespace {
+
+/** Replaces each eliminated variable by its substitute at once. */
+class ElimSubstituter : public NodeConverter
+{
+ public:
+  ElimSubstituter(NodeManager* nm,
+                  const std::unordered_map<TNode, size_t>& elim,
+                  const std::vector<Node>& subs)
+      : NodeConverter(nm, false), d_elim(elim), d_subs(subs)
+  {
+  }
+
+  bool shouldTraverse(Node n) override { return expr::hasBoundVar(n); }
+  Node preConvert(Node n) override
+  {
+    auto it = d_elim.find(n);
+    return it == d_elim.end() ? Node::null() : d_subs[it->second];
+  }
+
+ private:
+  const std::unordered_map<TNode, size_t>& d_elim;
+  const std::vector<Node>& d_subs;
+};
+
+}  // namespace
+
+Node QuantifiersRewriter::getVarElimDisjuncts(Node body,
+                                              std::vector<Node>& args,
+                                              std::vector<Node>& vars,
+                                              std::vector<Node>& subs) const
+{
+  const std::vector<Node> allArgs = args;
+  ArgCollector ac(allArgs);
+  // The position in vars of each eliminated variable. The substitutes are
+  // kept free of eliminated variables, so one simultaneous substitution
+  // applies them all.
+  std::unordered_map<TNode, size_t> elim;
+  // For each variable not eliminated, the substitutes that hold it.
+  std::unordered_map<TNode, std::vector<size_t>> users;
+  std::vector<Node> lits;
+  std::vector<Node> used;
+  for (const Node& d : body)
+  {
+    Node lit = elim.empty() ? d : ElimSubstituter(nodeManager(), elim, subs).convert(d);
+    if (!getVarElimInternal(body, lit, false, args, vars, subs, lits, nullptr))
+    {
+      continue;
+    }
+    size_t i = vars.size() - 1;
+    TNode v = vars[i];
+    auto u = users.find(v);
+    if (u != users.end())
+    {
+      std::vector<size_t> holders = std::move(u->second);
+      users.erase(u);
+      used.clear();
+      ac.collect(subs[i], used);
+      for (size_t j : holders)
+      {
+        subs[j] = subs[j].substitute(v, TNode(subs[i]));
+        for (const Node& w : used)
+        {
+          users[w].push_back(j);
+        }
+      }
+    }
+    elim.emplace(v, i);
+    used.clear();
+    ac.collect(subs[i], used);
+    for (const Node& w : used)
+    {
+      users[w].push_back(i);
+    }
+  }
+  if (elim.empty())
+  {
+    return body;
+  }
+  // The literals stay (substituted): for a literal that only implies the
+  // equality, dropping it would be unsound.
+  return ElimSubstituter(nodeManager(), elim, subs).convert(body);
 }
 
 bool QuantifiersRewriter::getVarElim(Node body,
@@ -341,7 +428,10 @@ Node QuantifiersRewriter::getVarElimEqString(Node,
 
 bool QuantifiersRewriter::isVarElim(Node v, Node s)
 {
-  return !expr::hasSubterm(s, v) && s.getType() == v.getType();
+  // A term without bound variables cannot hold a bound v (a cached test).
+  bool holds = (v.getKind() != kind::BOUND_VARIABLE || expr::hasBoundVar(s))
+               && expr::hasSubterm(s, v);
+  return !holds && s.getType() == v.getType();
 }
 
 bool QuantifiersRewriter::isSafeSubsTerm(const Node& body, const Node& s)

@@ -1,6 +1,6 @@
 ; A resource limit ends the check with unknown; the values asked for
 ; afterwards come without an abort.
-; COMMAND-LINE: --rlimit-per=815
+; COMMAND-LINE: --rlimit-per=700
 ; EXPECT: unknown
 ; EXPECT: ((x0 0.0))
 (set-option :produce-models true)

@@ -125,9 +125,8 @@ TEST_F(RewriterTest, ResultsAreCachedPerTheory)
   size_t calls = d_builtin.calls() + d_bool.calls();
   EXPECT_EQ(d_rewriter.rewrite(t), expected);
   EXPECT_EQ(d_builtin.calls() + d_bool.calls(), calls);
-  // Results are cached under the term rewritten, not under the result.
-  EXPECT_EQ(d_rewriter.rewrite(expected), expected);
-  calls = d_builtin.calls() + d_bool.calls();
+  // The result is cached as its own normal form: rewriting it again, as
+  // the next preprocessing pass does, calls no theory rewriter.
   EXPECT_EQ(d_rewriter.rewrite(expected), expected);
   EXPECT_EQ(d_builtin.calls() + d_bool.calls(), calls);
   // The caches are attributes of the terms: another rewriter on the same

@@ -1,5 +1,6 @@
 // Quantifier macros: which asserted universals define a function, and the
 // lambda they define it by, in each macro mode.
+#include "../../small_stack.h"
 #include "quant_rewriter_fixture.h"
 #include "theory/quantifiers/quantifiers_macros.h"
 #include "theory/quantifiers/quantifiers_registry.h"
@@ -117,33 +118,42 @@ TEST_F(QuantMacrosTest, Modes)
   qopts().macrosQuantMode = options::MacrosQuantMode::GroundUf;
   EXPECT_TRUE(d_macros.solve(q, true).isNull());
 
-  // Under "ground-uf" a right side over the variables needs triggers to
-  // cover them; a ground right side passes.
+  // Under "ground-uf" the variables of a right side must be covered by its
+  // trigger terms: (gu x) covers x, a bare x does not; a ground right side
+  // passes.
   Node fu = fun("fu", {d_u}, d_u);
   Node gu = fun("gu", {d_u}, d_u);
-  EXPECT_TRUE(
-      d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x}))), true)
-          .isNull());
+  Node byG = forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x})));
+  def = d_macros.solve(byG, true);
+  ASSERT_FALSE(def.isNull());
+  EXPECT_EQ(def[0], fu);
+  Node ident = forall({d_x}, eq(app(fu, {d_x}), d_x));
+  EXPECT_TRUE(d_macros.solve(ident, true).isNull());
   def = d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), d_a)), true);
   ASSERT_FALSE(def.isNull());
   EXPECT_EQ(def[1][1], d_a);
   qopts().macrosQuantMode = options::MacrosQuantMode::Ground;
-  def = d_macros.solve(forall({d_x}, eq(app(fu, {d_x}), app(gu, {d_x}))),
-                       true);
+  def = d_macros.solve(ident, true);
   ASSERT_FALSE(def.isNull());
-  EXPECT_EQ(def[0], fu);
+  EXPECT_EQ(def[1][1], def[1][0][0]);
 }
 
 TEST_F(QuantMacrosTest, BadOperators)
 {
   Node fx = app(d_fi, {d_i});
-  // Deep terms are walked without recursion.
+  // Deep terms are walked without recursion, on a host thread's stack.
   Node t = d_i;
   for (int k = 0; k < 100000; ++k)
   {
     t = app(d_gi, {t});
   }
   EXPECT_FALSE(QuantifiersMacros::containsBadOp(t, d_fi, true));
+  qopts().macrosQuantMode = options::MacrosQuantMode::Ground;
+  Node def;
+  runOnSmallStack([&]() { def = d_macros.solve(forall({d_i}, eq(fx, t)), true); },
+                  512 * 1024);
+  ASSERT_FALSE(def.isNull());
+  EXPECT_EQ(def[0], d_fi);
   EXPECT_TRUE(QuantifiersMacros::containsBadOp(app(d_gi, {t}), d_gi, true));
   EXPECT_TRUE(QuantifiersMacros::containsBadOp(
       mk(kind::ADD, {t, fx}), d_fi, false));

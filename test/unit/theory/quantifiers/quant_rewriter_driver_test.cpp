@@ -107,6 +107,11 @@ TEST_F(QuantRewriterDriverTest, StrictPatternsSkipStructuralSteps)
 
 TEST_F(QuantRewriterDriverTest, ModeGates)
 {
+  // The defaults the gates start from.
+  EXPECT_EQ(qopts().miniscopeQuant, options::MiniscopeQuantMode::ConjAndFv);
+  EXPECT_EQ(qopts().prenexQuant, options::PrenexQuantMode::Simple);
+  EXPECT_EQ(qopts().userPat, options::UserPatMode::Trust);
+  EXPECT_EQ(qopts().preSkolemQuant, options::PreSkolemQuantMode::Off);
   Node px = app(pred("P"), {d_x});
   Node q = forall({d_x}, px);
   QAttributes qa = attrs(q);

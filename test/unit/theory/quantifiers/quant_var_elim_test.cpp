@@ -66,6 +66,47 @@ TEST_F(QuantVarElimTest, DirectEqualities)
   EXPECT_EQ(elim(capture, {d_x}), std::make_pair(Node(), Node()));
 }
 
+TEST_F(QuantVarElimTest, ChainedEqualitiesInOneStep)
+{
+  Node p = pred("P");
+  Node p2 = pred("P", 2);
+  Node f = fun("f", {d_u}, d_u);
+  // Each disjunct is read under the eliminations before it.
+  Node chain = mkOr({mkNot(eq(d_x, d_a)),
+                     mkNot(eq(d_y, app(f, {d_x}))),
+                     app(p, {d_y})});
+  Node fa = app(f, {d_a});
+  EXPECT_EQ(varElim(chain, {d_x, d_y}),
+            mkOr({mkNot(eq(d_a, d_a)), mkNot(eq(fa, fa)), app(p, {fa})}));
+  // A substitute found first holds a variable eliminated later: it is
+  // updated, so one simultaneous substitution applies both.
+  Node back = mkOr({mkNot(eq(d_x, app(f, {d_y}))),
+                    mkNot(eq(d_y, d_b)),
+                    app(p2, {d_x, d_y})});
+  Node fb = app(f, {d_b});
+  EXPECT_EQ(varElim(back, {d_x, d_y}),
+            mkOr({mkNot(eq(fb, fb)), mkNot(eq(d_b, d_b)), app(p2, {fb, d_b})}));
+  // A variable that stays keeps the formula.
+  Node rest = mkOr({mkNot(eq(d_x, app(f, {d_z}))), app(p2, {d_x, d_z})});
+  Node fz = app(f, {d_z});
+  EXPECT_EQ(varElim(rest, {d_x, d_z}),
+            forall({d_z}, mkOr({mkNot(eq(fz, fz)), app(p2, {fz, d_z})})));
+  // A chain of 2000 equalities over a deep ground term is one step.
+  std::vector<Node> vars;
+  std::vector<Node> lits;
+  Node t = d_a;
+  for (size_t k = 0; k < 2000; ++k)
+  {
+    Node v = NodeManager::mkBoundVar(d_u);
+    lits.push_back(mkNot(eq(v, k == 0 ? d_a : app(f, {vars.back()}))));
+    vars.push_back(v);
+    t = k == 0 ? d_a : app(f, {t});
+  }
+  lits.push_back(mkNot(app(p, {vars.back()})));
+  Node r = rewrite(forall(vars, mkOr(lits)));
+  EXPECT_EQ(r, mkNot(app(p, {t})));
+}
+
 TEST_F(QuantVarElimTest, BooleanVariables)
 {
   Node bv = NodeManager::mkBoundVar("bv", d_bool_t);
