@@ -284,10 +284,27 @@ Node PropEngine::getPreprocessedTerm(TNode n,
     {
       continue;
     }
-    Node dp = getPreprocessedTerm(toProcessAsserts[i]);
-    skAsserts.push_back(dp);
+    std::shared_ptr<const PreprocessedDefinition> ppd;
+    auto cached = d_ppDefinitions.find(k);
+    if (cached != d_ppDefinitions.end())
+    {
+      ppd = cached->second;
+    }
+    else
+    {
+      auto fresh = std::make_shared<PreprocessedDefinition>();
+      fresh->d_definition = getPreprocessedTerm(toProcessAsserts[i]);
+      d_theoryProxy->getSkolems(
+          fresh->d_definition, fresh->d_skAsserts, fresh->d_sks);
+      d_ppDefinitions.insert(k, fresh);
+      ppd = fresh;
+    }
+    const PreprocessedDefinition& pd = *ppd;
+    skAsserts.push_back(pd.d_definition);
     sks.push_back(k);
-    d_theoryProxy->getSkolems(dp, toProcessAsserts, toProcess);
+    toProcessAsserts.insert(
+        toProcessAsserts.end(), pd.d_skAsserts.begin(), pd.d_skAsserts.end());
+    toProcess.insert(toProcess.end(), pd.d_sks.begin(), pd.d_sks.end());
   }
   return pn;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "context/cdhashmap.h"
 #include "context/cdhashset.h"
 #include "context/cdlist.h"
 #include "expr/node.h"
@@ -194,6 +195,19 @@ class PropEngine : protected EnvObj
   context::CDList<Node> d_assumptions{userContext()};
   /** The LOCAL lemmas asserted at the current user levels. */
   context::CDHashSet<Node> d_localLemmas{userContext()};
+  /**
+   * A skolem's preprocessed definition with the skolems it mentions and
+   * their definitions, as getPreprocessedTerm collects them. Kept per
+   * skolem so that each lemma does not walk every definition again.
+   */
+  struct PreprocessedDefinition
+  {
+    Node d_definition;
+    std::vector<Node> d_skAsserts;
+    std::vector<Node> d_sks;
+  };
+  context::CDHashMap<Node, std::shared_ptr<const PreprocessedDefinition>>
+      d_ppDefinitions{userContext()};
   IntStat d_numInputAtoms = statisticsRegistry().registerInt(
       "prop::PropEngine::numInputAtoms", true);
 };
