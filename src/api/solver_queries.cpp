@@ -52,7 +52,7 @@ std::vector<Term> Solver::getUnsatAssumptions() const
          "(enable the option produce-unsat-assumptions)";
   TOVRA_API_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat assumptions unless in unsat mode.";
-  internal::throwNotYetSupported("getting unsat assumptions");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getUnsatAssumptions());
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -64,7 +64,7 @@ std::vector<Term> Solver::getUnsatCore() const
          "produce-unsat-cores)";
   TOVRA_API_RECOVERABLE_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat core unless in unsat mode.";
-  internal::throwNotYetSupported("getting unsat cores");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getUnsatCore());
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -322,7 +322,10 @@ void SetDefaults::setDefaultsPre(Options& opts)
                   "proof logging");
       }
     }
-    if (opts.smt.produceUnsatCores)
+    // Cores solved under assumptions map the failed assumptions back to
+    // the assertions they guard: they need no proofs.
+    if (opts.smt.produceUnsatCores
+        && opts.smt.unsatCoresMode != UnsatCoresMode::Assumptions)
     {
       setOption(opts.write_smt().produceProofs,
                 true,

@@ -76,18 +76,12 @@ TEST_F(SolverQueriesTest, OptionChecks)
 TEST_F(SolverQueriesTest, StateChecks)
 {
   d_solver.setOption("produce-models", "true");
-  // Unsat cores come with proofs, which are not built yet: the option is
-  // refused and the solver goes on without it.
-  for (const char* option : {"produce-unsat-cores",
-                             "produce-unsat-assumptions",
-                             "produce-proofs"})
-  {
-    expectThrow<TOVRAApiException>(
-        [&] { d_solver.setOption(option, "true"); },
-        "producing proofs is not yet supported");
-    EXPECT_EQ(d_solver.getOption(option), "false");
-  }
-  d_solver.setOption("produce-unsat-cores", "false");
+  // Proofs are not built yet: the option is refused and the solver goes on
+  // without it.
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.setOption("produce-proofs", "true"); },
+      "producing proofs is not yet supported");
+  EXPECT_EQ(d_solver.getOption("produce-proofs"), "false");
   Term p = d_tm.mkConst(d_bool, "p");
   expectThrow<TOVRAApiRecoverableException>(
       [&] { d_solver.getValue(p); },
@@ -209,6 +203,38 @@ TEST_F(SolverQueriesTest, BlockModel)
   EXPECT_TRUE(d_solver.checkSat().isSat());
   d_solver.blockModelValues({p});
   EXPECT_TRUE(d_solver.checkSat().isUnsat());
+}
+
+TEST_F(SolverQueriesTest, UnsatCoresAndAssumptions)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("incremental", "true");
+  d_solver.setOption("produce-unsat-cores", "true");
+  d_solver.setOption("produce-unsat-assumptions", "true");
+  d_solver.setOption("check-unsat-cores", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term q = d_tm.mkConst(d_bool, "q");
+  Term notP = d_tm.mkTerm(Kind::NOT, {p});
+  Term notQ = d_tm.mkTerm(Kind::NOT, {q});
+  d_solver.assertFormula(p);
+  d_solver.assertFormula(q);
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getUnsatCore(); },
+      "cannot get unsat core unless in unsat mode.");
+  // The core is in the order of assertion and survives a push.
+  d_solver.push();
+  d_solver.assertFormula(notP);
+  ASSERT_TRUE(d_solver.checkSat().isUnsat());
+  EXPECT_EQ(d_solver.getUnsatCore(), (std::vector<Term>{p, notP}));
+  d_solver.pop();
+  ASSERT_TRUE(d_solver.checkSatAssuming({notQ, p}).isUnsat());
+  EXPECT_EQ(d_solver.getUnsatAssumptions(), std::vector<Term>{notQ});
+  EXPECT_EQ(d_solver.getUnsatCore(), (std::vector<Term>{q, notQ}));
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getUnsatAssumptions(); },
+      "cannot get unsat assumptions unless in unsat mode.");
 }
 
 }  // namespace

@@ -55,10 +55,8 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
        {{"produce-unsat-cores", "true"}},
        {{"produce-unsat-cores", "true"},
         {"unsat-cores-mode", "assumptions"},
-        {"produce-proofs", "true"},
-        {"proof-mode", "pp-only"},
-        {"proof-granularity", "macro"},
-        {"nl-cov-var-elim", "false"},
+        {"produce-proofs", "false"},
+        {"proof-mode", "off"},
         {"simplification", "batch"}}},
       {"QF_UF",
        {{"produce-proofs", "true"}},
@@ -99,7 +97,7 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
       {"QF_BV",
        {{"incremental", "false"}, {"produce-unsat-cores", "true"}},
        {{"unsat-cores-mode", "assumptions"},
-        {"proof-mode", "pp-only"},
+        {"proof-mode", "off"},
         {"unconstrained-simp", "false"},
         {"decision", "justification"}}},
   };
@@ -341,17 +339,14 @@ TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
     EXPECT_EQ(resolve("QF_UF", {request}), "") << request.first;
     EXPECT_EQ(get("produce-unsat-cores"), "true") << request.first;
     EXPECT_EQ(get("unsat-cores-mode"), "assumptions") << request.first;
-    EXPECT_EQ(get("proof-mode"), "pp-only") << request.first;
+    // Cores under assumptions need no proofs.
+    EXPECT_EQ(get("proof-mode"), "off") << request.first;
+    EXPECT_EQ(get("produce-proofs"), "false") << request.first;
   }
   EXPECT_EQ(resolve("QF_UF", {{"produce-unsat-cores", "true"}}), "");
-  for (const char* line :
-       {"(options-auto unsat-cores-mode options::UnsatCoresMode::ASSUMPTIONS "
-        ":reason \"enabling unsat cores\")",
-        "(options-auto produce-proofs true :reason \"unsat cores\")",
-        "(options-auto proof-mode pp-only :reason \"unsat cores\")"})
-  {
-    EXPECT_TRUE(hasAutoLine(line)) << line;
-  }
+  EXPECT_TRUE(hasAutoLine(
+      "(options-auto unsat-cores-mode options::UnsatCoresMode::ASSUMPTIONS "
+      ":reason \"enabling unsat cores\")"));
   // Cores from the SAT proof want a SAT proof.
   EXPECT_EQ(resolve("QF_UF", {{"unsat-cores-mode", "sat-proof"}}), "");
   EXPECT_TRUE(hasAutoLine(
@@ -363,7 +358,7 @@ TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
 TEST_F(SetDefaultsTest, AnOptionIncompatibleWithProofsRefusesCores)
 {
   EXPECT_EQ(resolve("QF_UF",
-                    {{"produce-unsat-cores", "true"},
+                    {{"unsat-cores-mode", "sat-proof"},
                      {"fresh-binders", "true"}}),
             s_fatal + "fresh-binders not supported with proofs or unsat cores");
 }
