@@ -27,6 +27,7 @@
 #include <variant>
 #include <vector>
 
+#include "../proof_steps.h"
 #include "expr/node_manager.h"
 #include "options/options.h"
 #include "proof/proof_checker.h"
@@ -208,25 +209,6 @@ class Engines
   std::unique_ptr<prop::PropEngine> d_prop;
   std::vector<Node> d_vars;
 };
-
-size_t countSteps(const ProofNode* root)
-{
-  std::unordered_set<const ProofNode*> seen{root};
-  std::vector<const ProofNode*> todo{root};
-  while (!todo.empty())
-  {
-    const ProofNode* cur = todo.back();
-    todo.pop_back();
-    for (const std::shared_ptr<ProofNode>& c : cur->getChildren())
-    {
-      if (seen.insert(c.get()).second)
-      {
-        todo.push_back(c.get());
-      }
-    }
-  }
-  return seen.size();
-}
 
 /** The CPU time of this thread: on a loaded machine it varies less than
  * the wall time. */

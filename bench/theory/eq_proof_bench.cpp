@@ -5,15 +5,15 @@
 // 512 KiB, as a JVM thread may have: every step is iterative. The phases
 // are timed apart (seconds per phase) and the steps of the proof counted.
 #include <benchmark/benchmark.h>
-#include <pthread.h>
 
 #include <chrono>
 #include <memory>
 #include <ostream>
 #include <streambuf>
-#include <unordered_set>
 #include <vector>
 
+#include "../../test/unit/small_stack.h"
+#include "../proof_steps.h"
 #include "context/context.h"
 #include "expr/node_manager.h"
 #include "options/options.h"
@@ -49,26 +49,6 @@ class CountingBuf : public std::streambuf
     return n;
   }
 };
-
-/** The steps of the proof: its distinct nodes. */
-size_t countSteps(const ProofNode* root)
-{
-  std::unordered_set<const ProofNode*> seen{root};
-  std::vector<const ProofNode*> todo{root};
-  while (!todo.empty())
-  {
-    const ProofNode* cur = todo.back();
-    todo.pop_back();
-    for (const std::shared_ptr<ProofNode>& c : cur->getChildren())
-    {
-      if (seen.insert(c.get()).second)
-      {
-        todo.push_back(c.get());
-      }
-    }
-  }
-  return seen.size();
-}
 
 struct ChainJob
 {
@@ -154,29 +134,13 @@ void runChain(ChainJob& job)
   }
 }
 
-void* runChainJob(void* arg)
-{
-  runChain(*static_cast<ChainJob*>(arg));
-  return nullptr;
-}
-
 void BM_ChainProofSmallStack(benchmark::State& state)
 {
   ChainJob job{static_cast<size_t>(state.range(0))};
   for (auto _ : state)
   {
     job = ChainJob{static_cast<size_t>(state.range(0))};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, 512 * 1024);
-    pthread_t thread;
-    if (pthread_create(&thread, &attr, runChainJob, &job) != 0)
-    {
-      state.SkipWithError("no thread");
-      break;
-    }
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
+    test::runOnSmallStack([&job] { runChain(job); }, 512 * 1024);
     if (!job.d_ok)
     {
       state.SkipWithError("no proof of the chain's congruence");

@@ -1,9 +1,9 @@
 #include "proof/proof_ensure_closed.h"
 
-#include <algorithm>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 
 #include "options/options.h"
 #include "proof/proof_generator.h"
@@ -64,10 +64,12 @@ void ensureClosedWrtInternal(const Options& opts,
   }
   std::vector<Node> fassumps;
   expr::getFreeAssumptions(pnp, fassumps);
-  bool isClosed = std::all_of(
-      fassumps.begin(), fassumps.end(), [&assumps](const Node& a) {
-        return std::find(assumps.begin(), assumps.end(), a) != assumps.end();
-      });
+  std::unordered_set<Node> allowed(assumps.begin(), assumps.end());
+  bool isClosed = true;
+  for (const Node& a : fassumps)
+  {
+    isClosed = isClosed && allowed.count(a) > 0;
+  }
   AlwaysAssert(isClosed) << "...ensureClosed: open proof from "
                          << origin.str() << hint.str();
 }

@@ -5,6 +5,7 @@
 #include "expr/node_manager.h"
 #include "expr/proof_attributes.h"
 #include "expr/skolem_manager.h"
+#include "proof/proof.h"
 #include "proof/proof_rule_checker.h"
 #include "util/rational.h"
 #include "util/string.h"
@@ -21,6 +22,35 @@ Node mkProofSpec(NodeManager* nm, ProofRule r, const std::vector<Node>& args)
   }
   return nm->mkNode(
       kind::INST_ATTRIBUTE, nm->mkConst(String("witness")), sexpr.constructNode());
+}
+
+ValidWitnessProofGenerator::ValidWitnessProofGenerator(Env& env)
+    : EnvObj(env)
+{
+}
+
+ValidWitnessProofGenerator::~ValidWitnessProofGenerator() {}
+
+std::shared_ptr<ProofNode> ValidWitnessProofGenerator::getProofFor(Node fact)
+{
+  CDProof cdp(d_env);
+  Node spec = fact.getAttribute(ValidWitnessAxiomAttribute());
+  ProofRule r;
+  std::vector<Node> args;
+  if (!spec.isNull() && getProofSpec(spec, r, args))
+  {
+    cdp.addStep(fact, r, {}, args);
+  }
+  else
+  {
+    cdp.addTrustedStep(fact, TrustId::VALID_WITNESS, {}, {});
+  }
+  return cdp.getProofFor(fact);
+}
+
+std::string ValidWitnessProofGenerator::identify() const
+{
+  return "ValidWitnessProofGenerator";
 }
 
 bool ValidWitnessProofGenerator::getProofSpec(const Node& spec,

@@ -6,10 +6,14 @@
 #ifndef TOVRA__PROOF__VALID_WITNESS_PROOF_GENERATOR_H
 #define TOVRA__PROOF__VALID_WITNESS_PROOF_GENERATOR_H
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "expr/node.h"
+#include "proof/proof_generator.h"
 #include "proof/proof_rule.h"
+#include "smt/env_obj.h"
 
 namespace tovra::internal {
 
@@ -18,9 +22,20 @@ class NodeManager;
 /** (INST_ATTRIBUTE "witness" (SEXPR <number of r> args...)). */
 Node mkProofSpec(NodeManager* nm, ProofRule r, const std::vector<Node>& args);
 
-class ValidWitnessProofGenerator
+/**
+ * Proves a witness axiom by the rule and arguments of the specification
+ * it remembers; any other fact by a trusted step.
+ */
+class ValidWitnessProofGenerator : public EnvObj, public ProofGenerator
 {
  public:
+  explicit ValidWitnessProofGenerator(Env& env);
+  ~ValidWitnessProofGenerator() override;
+
+  /** Never null. */
+  std::shared_ptr<ProofNode> getProofFor(Node fact) override;
+  std::string identify() const override;
+
   /**
    * Reads the rule and arguments of a specification; on failure leaves
    * both untouched and returns false.

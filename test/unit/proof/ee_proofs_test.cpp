@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "../small_stack.h"
-#include "options/io_utils.h"
 #include "proof/lazy_proof.h"
 #include "proof/proof.h"
 #include "proof/proof_node_to_sexpr.h"
+#include "proof_print.h"
 #include "prop_proof_fixture.h"
 #include "theory/ee/eq_proof.h"
 #include "theory/ee/equality_engine.h"
@@ -46,13 +46,6 @@ class EeProofsTest : public PropProofTest
     return rec(theory::eq::REASON_PURE_EQUALITY, n);
   }
 
-  std::string print(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::stringstream ss;
-    options::ioutils::applyDagThresh(ss, 0);
-    ss << *pn;
-    return ss.str();
-  }
   static std::set<Node> conjuncts(const Node& n)
   {
     if (n.getKind() == Kind::AND)
@@ -60,13 +53,6 @@ class EeProofsTest : public PropProofTest
       return std::set<Node>(n.begin(), n.end());
     }
     return {n};
-  }
-
-  std::set<Node> freeAssumptions(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::vector<Node> fa;
-    expr::getFreeAssumptions(pn.get(), fa);
-    return std::set<Node>(fa.begin(), fa.end());
   }
 
   Node d_x = d_nm.mkVar("x", d_u);
@@ -189,7 +175,7 @@ TEST_F(EeProofsTest, DisequalityExpansions)
             mkNot(mkEq(d_a, d_b)));
   std::shared_ptr<ProofNode> pf = cdp.getProofFor(c);
   EXPECT_EQ(pf->getRule(), ProofRule::TRANS);
-  EXPECT_EQ(freeAssumptions(pf), (std::set<Node>{ax, mkNot(mkEq(d_x, d_b))}));
+  EXPECT_EQ(freeAssumptionSet(pf), (std::set<Node>{ax, mkNot(mkEq(d_x, d_b))}));
   // The sides of the equality equal to two distinct constants.
   Node i = d_nm.mkVar("i", d_nm.integerType());
   Node j = d_nm.mkVar("j", d_nm.integerType());
@@ -340,7 +326,7 @@ TEST_F(EeProofsTest, DistinctProofs)
   Node ac = mkEq(d_a, d_c);
   std::shared_ptr<ProofNode> conflict = dpg.getConflictProof(ac, dist);
   EXPECT_EQ(conflict->getResult(), d_false);
-  EXPECT_EQ(freeAssumptions(conflict), (std::set<Node>{ac, dist}));
+  EXPECT_EQ(freeAssumptionSet(conflict), (std::set<Node>{ac, dist}));
   Node collision = mkNot(mkAnd(ac, dist));
   std::shared_ptr<ProofNode> pc = dpg.getProofFor(collision);
   EXPECT_EQ(pc->getRule(), ProofRule::SCOPE);

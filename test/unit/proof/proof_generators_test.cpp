@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "options/io_utils.h"
+#include "expr/sort_to_term.h"
 #include "proof/assumption_proof_generator.h"
 #include "proof/buffered_proof_generator.h"
 #include "proof/conv_proof_generator.h"
@@ -14,11 +14,15 @@
 #include "proof/proof_step_buffer.h"
 #include "proof/rewrite_proof_generator.h"
 #include "proof/trust_proof_generator.h"
+#include "proof/valid_witness_proof_generator.h"
+#include "proof_print.h"
 #include "proof_test_fixture.h"
 #include "theory/engine/theory_engine_proof_generator.h"
+#include "theory/quantifiers/proof_checker.h"
 #include "theory/term_context.h"
 #include "theory/uf/uf_proof_rule_checker.h"
 #include "util/exception.h"
+#include "util/rational.h"
 
 namespace tovra::internal::test {
 namespace {
@@ -56,14 +60,6 @@ class ProofGeneratorsTest : public ProofEnvTest
 {
  protected:
   ProofGeneratorsTest() : d_uf(&d_nm) { d_uf.registerTo(&d_checker); }
-
-  std::string print(const std::shared_ptr<ProofNode>& pn)
-  {
-    std::stringstream ss;
-    options::ioutils::applyDagThresh(ss, 0);
-    ss << *pn;
-    return ss.str();
-  }
 
   std::vector<Node> freeAssumptions(const std::shared_ptr<ProofNode>& pn)
   {
@@ -285,6 +281,33 @@ TEST_F(ProofGeneratorsTest, RewriteAndTrustGenerators)
   TrustProofGenerator tpg(d_env, TrustId::DIAMONDS, {d_c});
   EXPECT_EQ(print(tpg.getProofFor(d_a)), "(TRUST :args (DIAMONDS a c))");
   EXPECT_EQ(print(tpg.getProofFor(d_b)), "(TRUST :args (DIAMONDS b c))");
+}
+
+TEST_F(ProofGeneratorsTest, WitnessAxioms)
+{
+  ProofRule r = ProofRule::EXISTS_STRING_LENGTH;
+  std::vector<Node> args{d_nm.mkConst(SortToTerm(d_nm.stringType())),
+                         d_nm.mkConstInt(Rational(3)),
+                         d_nm.mkConstInt(Rational(0))};
+  Node k = ValidWitnessProofGenerator::mkSkolem(&d_nm, r, args);
+  Node axiom = ValidWitnessProofGenerator::mkAxiom(&d_nm, k, r, args);
+  ASSERT_FALSE(axiom.isNull());
+  theory::quantifiers::QuantifiersProofRuleChecker quant(&d_nm);
+  quant.registerTo(&d_checker);
+  ValidWitnessProofGenerator vwpg(d_env);
+  std::shared_ptr<ProofNode> pf = vwpg.getProofFor(axiom);
+  EXPECT_EQ(pf->getRule(), r);
+  EXPECT_EQ(pf->getResult(), axiom);
+  EXPECT_EQ(pf->getArguments(), args);
+  EXPECT_TRUE(pf->getChildren().empty());
+  // The same formula made without the specification is trusted.
+  Node plain =
+      d_nm.mkNode(kind::STRING_LENGTH, d_nm.mkVar("s", d_nm.stringType()))
+          .eqNode(args[1]);
+  EXPECT_EQ(print(vwpg.getProofFor(d_a)), "(TRUST :args (VALID_WITNESS a))");
+  EXPECT_EQ(vwpg.getProofFor(plain)->getRule(), ProofRule::TRUST);
+  EXPECT_TRUE(vwpg.hasProofFor(d_a));
+  EXPECT_EQ(vwpg.identify(), "ValidWitnessProofGenerator");
 }
 
 TEST_F(ProofGeneratorsTest, ConversionSequences)

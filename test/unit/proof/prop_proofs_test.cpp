@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "../small_stack.h"
 #include "context/cdlist.h"
 #include "options/option_exception.h"
 #include "options/options_public.h"
@@ -233,6 +234,30 @@ TEST_F(PropProofsTest, ManyPushesAndPopsKeepMemoryFlat)
   rounds(10000);
   size_t after = mallinfo2().uordblks;
   EXPECT_LT(after, before + 256 * 1024);
+}
+
+TEST_F(PropProofsTest, LongImplicationChainsOnASmallStack)
+{
+  // c0, c0 => c1, ..., c(n-1) => cn, not cn: the refutation explains every
+  // literal of the chain; neither the search, the explanations nor the
+  // proof's construction and checking grow the stack with the chain.
+  makeEngines();
+  const size_t n = 20000;
+  std::vector<Node> cs;
+  for (size_t i = 0; i <= n; ++i)
+  {
+    cs.push_back(d_nm.mkVar("c" + std::to_string(i), d_bool));
+  }
+  std::vector<Node> inputs{cs[0], mkNot(cs[n])};
+  for (size_t i = 0; i < n; ++i)
+  {
+    inputs.push_back(mkOr(mkNot(cs[i]), cs[i + 1]));
+  }
+  runOnSmallStack([&]() {
+    ASSERT_EQ(check(inputs).getStatus(), Result::UNSAT);
+    std::vector<Node> core = checkRefutation();
+    EXPECT_EQ(core.size(), inputs.size());
+  });
 }
 
 TEST_F(PropProofsTest, DistinctConflicts)

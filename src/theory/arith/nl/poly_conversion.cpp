@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expr/node_manager.h"
+#include "theory/arith/bound_inference.h"
 #include "util/poly/poly_utils.h"
 
 namespace tovra::internal::theory::arith::nl {
@@ -574,6 +575,23 @@ poly::Value node_to_value(const Node& n, const Node& x)
     return poly::Value(poly_utils::toRational(n.getConst<Rational>()));
   }
   return poly::Value(node_to_poly_ran(n, x));
+}
+
+poly::IntervalAssignment getBounds(VariableMapper& vm,
+                                   const BoundInference& bi)
+{
+  poly::IntervalAssignment res(vm.context);
+  for (const auto& [x, b] : bi.get())
+  {
+    poly::Value lower = b.lower_value.isNull()
+                            ? poly::Value::minus_infinity()
+                            : node_to_value(b.lower_value, x);
+    poly::Value upper = b.upper_value.isNull()
+                            ? poly::Value::plus_infinity()
+                            : node_to_value(b.upper_value, x);
+    res.set(vm(x), poly::Interval(lower, b.lower_strict, upper, b.upper_strict));
+  }
+  return res;
 }
 
 }  // namespace tovra::internal::theory::arith::nl

@@ -16,6 +16,7 @@
 #include "util/poly/context.h"
 #include "util/poly/integer.h"
 #include "util/poly/interval.h"
+#include "util/poly/interval_assignment.h"
 #include "util/poly/polynomial.h"
 #include "util/poly/rational.h"
 #include "util/poly/sign_condition.h"
@@ -28,6 +29,10 @@
 namespace tovra::internal {
 
 class NodeManager;
+
+namespace theory::arith {
+class BoundInference;
+}
 
 namespace theory::arith::nl {
 
@@ -100,6 +105,12 @@ std::optional<Rational> get_upper_bound(const Node& n);
 std::tuple<Node, Rational, Rational> detect_ran_encoding(const Node& n);
 poly::AlgebraicNumber node_to_poly_ran(const Node& n, const Node& x);
 poly::Value node_to_value(const Node& n, const Node& x);
+/**
+ * One interval per term bounded by bi, over its variable of vm; an end is
+ * open exactly when its bound is strict.
+ */
+poly::IntervalAssignment getBounds(VariableMapper& vm,
+                                   const BoundInference& bi);
 
 }  // namespace theory::arith::nl
 

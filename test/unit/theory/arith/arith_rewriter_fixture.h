@@ -18,8 +18,10 @@ namespace tovra::internal::test {
 class ArithRewriterTest : public ArithTermsTest
 {
  protected:
-  ArithRewriterTest()
-      : d_env(&d_nm, nullptr),
+  ArithRewriterTest() : ArithRewriterTest(nullptr) {}
+  /** With the given options for the environment, defaults when null. */
+  explicit ArithRewriterTest(const Options* opts)
+      : d_env(&d_nm, opts),
         d_opElim(d_env),
         d_arith(&d_nm, d_opElim, true),
         d_bool(&d_nm),
