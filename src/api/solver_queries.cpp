@@ -146,7 +146,7 @@ std::string Solver::proofToString(Proof,
   TOVRA_API_TRY_CATCH_END;
 }
 
-std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
+std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType t) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(slv()->getOptions().smt.produceLearnedLiterals)
@@ -158,7 +158,7 @@ std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
                               || mode == internal::SmtMode::UNKNOWN)
       << "cannot get learned literals unless after a UNSAT, SAT or UNKNOWN "
          "response.";
-  internal::throwNotYetSupported("getting learned literals");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getLearnedLiterals(t));
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -1,5 +1,6 @@
-// The solver engine's unsat cores: the input formulas whose guards the
-// last refutation assumed, their check and their minimisation.
+// The solver engine's answers about a refutation: unsat cores (the input
+// formulas whose guards it assumed), their check and minimisation, and the
+// literals learned at level 0.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -81,6 +82,12 @@ std::vector<Node> SolverEngine::getUnsatAssumptions()
     }
   }
   return result;
+}
+
+std::vector<Node> SolverEngine::getLearnedLiterals(modes::LearnedLitType t)
+{
+  finishInit();
+  return d_smtSolver->getPropEngine()->getLearnedZeroLevelLiterals(t);
 }
 
 Result SolverEngine::checkCoreBySubsolver(const std::vector<Node>& core)

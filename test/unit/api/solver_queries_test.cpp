@@ -1,5 +1,8 @@
 // Queries about the last answer: their option and state checks, values and
-// models of QF_UF and Boolean problems, and model blocking.
+// models of QF_UF and Boolean problems, model blocking, unsat cores and
+// learned literals.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "api_test_utils.h"
@@ -235,6 +238,37 @@ TEST_F(SolverQueriesTest, UnsatCoresAndAssumptions)
   expectThrow<TOVRAApiException>(
       [&] { d_solver.getUnsatAssumptions(); },
       "cannot get unsat assumptions unless in unsat mode.");
+}
+
+TEST_F(SolverQueriesTest, LearnedLiterals)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-learned-literals", "true");
+  Sort u = d_tm.mkUninterpretedSort("U");
+  Term x = d_tm.mkConst(u, "x");
+  Term y = d_tm.mkConst(u, "y");
+  Term z = d_tm.mkConst(u, "z");
+  Term xy = d_tm.mkTerm(Kind::EQUAL, {x, y});
+  Term xz = d_tm.mkTerm(Kind::EQUAL, {x, z});
+  d_solver.assertFormula(d_tm.mkTerm(Kind::OR, {xy, xz}));
+  d_solver.assertFormula(
+      d_tm.mkTerm(Kind::OR, {d_tm.mkTerm(Kind::NOT, {xy}), xz}));
+  // Only a conflict teaches x = z at level 0.
+  Sort uu = d_tm.mkFunctionSort({u}, u);
+  Term f = d_tm.mkConst(uu, "f");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term fxz = d_tm.mkTerm(Kind::EQUAL,
+                         {d_tm.mkTerm(Kind::APPLY_UF, {f, x}),
+                          d_tm.mkTerm(Kind::APPLY_UF, {f, z})});
+  d_solver.assertFormula(
+      d_tm.mkTerm(Kind::OR, {p, d_tm.mkTerm(Kind::NOT, {fxz})}));
+  d_solver.assertFormula(d_tm.mkTerm(
+      Kind::IMPLIES, {p, d_tm.mkTerm(Kind::EQUAL, {y, z})}));
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  std::vector<Term> learned = d_solver.getLearnedLiterals();
+  EXPECT_NE(std::find(learned.begin(), learned.end(), xz), learned.end());
+  EXPECT_TRUE(
+      d_solver.getLearnedLiterals(modes::LearnedLitType::PREPROCESS).empty());
 }
 
 }  // namespace

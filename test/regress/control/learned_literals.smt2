@@ -1,0 +1,30 @@
+; The literals learned at level 0, by type; refused before a check and
+; without the option.
+; EXPECT: (error "cannot get learned literals unless enabled (enable the option produce-learned-literals)")
+; EXPECT: (error "cannot get learned literals unless after a UNSAT, SAT or UNKNOWN response.")
+; EXPECT: sat
+; EXPECT: (
+; EXPECT: (= (f x) (f z))
+; EXPECT: (= x z)
+; EXPECT: (= y z)
+; EXPECT: (= x y)
+; EXPECT: )
+; EXPECT: (
+; EXPECT: )
+(set-logic QF_UF)
+(get-learned-literals)
+(set-option :produce-learned-literals true)
+(get-learned-literals)
+(declare-sort U 0)
+(declare-fun f (U) U)
+(declare-const x U)
+(declare-const y U)
+(declare-const z U)
+(declare-const p Bool)
+(assert (or (= x y) (= x z)))
+(assert (or (not (= x y)) (= x z)))
+(assert (or p (distinct (f x) (f z))))
+(assert (=> p (= y z)))
+(check-sat)
+(get-learned-literals)
+(get-learned-literals :preprocess)
