@@ -120,9 +120,11 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreAssuming(
 }
 
 std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreHelper(
-    const std::vector<Term>&) const
+    const std::vector<Term>& assumptions) const
 {
-  internal::throwNotYetSupported("getting timeout cores");
+  std::pair<internal::Result, std::vector<internal::Node>> res =
+      slv()->getTimeoutCore(Term::termVectorToNodes(assumptions));
+  return {Result(res.first), Term::nodeVectorToTerms(&d_tm, res.second)};
 }
 
 std::vector<Proof> Solver::getProof(modes::ProofComponent) const

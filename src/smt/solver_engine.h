@@ -6,7 +6,7 @@
 // The members are split over these files: solver_engine.cpp (set-up,
 // assertions, checks and their pre- and post-checks),
 // solver_engine_definitions.cpp (declarations and definitions),
-// solver_engine_cores.cpp (unsat cores, learned literals),
+// solver_engine_cores.cpp (unsat and timeout cores, learned literals),
 // solver_engine_info.cpp (options and information) and
 // solver_engine_model.cpp (models, values, separation logic, blocking).
 #ifndef TOVRA__SMT__SOLVER_ENGINE_H
@@ -132,6 +132,12 @@ class SolverEngine
   std::vector<Node> getUnsatCore();
   /** After an unsat answer: the assumptions of the check in its core. */
   std::vector<Node> getUnsatAssumptions();
+  /**
+   * The answer and the core of a timeout-core search over the assertions,
+   * or over the assumptions when there are any.
+   */
+  std::pair<Result, std::vector<Node>> getTimeoutCore(
+      const std::vector<Node>& assumptions);
   /** The literals of type t the propositional engine learned at level 0. */
   std::vector<Node> getLearnedLiterals(modes::LearnedLitType t);
   /** No free variable in n. */

@@ -1,6 +1,6 @@
 // The solver engine's answers about a refutation: unsat cores (the input
 // formulas whose guards it assumed), their check and minimisation, and the
-// literals learned at level 0.
+// literals learned at level 0, and timeout cores.
 #include <algorithm>
 #include <memory>
 #include <ostream>
@@ -15,6 +15,9 @@
 #include "smt/smt_solver.h"
 #include "smt/solver_engine.h"
 #include "smt/subsolver.h"
+#include "smt/timeout_core_manager.h"
+#include "smt/context_manager.h"
+#include "util/resource_manager.h"
 #include "util/exception.h"
 #include "util/fatal_stream.h"
 
@@ -81,6 +84,32 @@ std::vector<Node> SolverEngine::getUnsatAssumptions()
       result.push_back(a);
     }
   }
+  return result;
+}
+
+std::pair<Result, std::vector<Node>> SolverEngine::getTimeoutCore(
+    const std::vector<Node>& assumptions)
+{
+  finishInit();
+  d_contextManager->doPendingPops();
+  ResourceManager* rm = getResourceManager();
+  rm->beginCall();
+  const smt::Assertions& as = d_smtSolver->getAssertions();
+  std::unordered_set<Node> defSet = as.getCurrentAssertionListDefitions();
+  std::vector<Node> defs(as.getAssertionListDefinitions().begin(),
+                         as.getAssertionListDefinitions().end());
+  std::vector<Node> assertions;
+  for (const Node& a : as.getAssertionList())
+  {
+    if (defSet.count(a) == 0)
+    {
+      assertions.push_back(a);
+    }
+  }
+  smt::TimeoutCoreManager tcm(*d_env);
+  std::pair<Result, std::vector<Node>> result =
+      tcm.getTimeoutCore(assertions, defs, assumptions);
+  rm->refresh();
   return result;
 }
 

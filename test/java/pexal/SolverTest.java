@@ -234,12 +234,12 @@ class SolverTest
   @Test
   void timeoutCore()
   {
-    runOrSkip(() -> d_solver.setOption("produce-unsat-cores", "true"));
+    d_solver.setOption("produce-unsat-cores", "true");
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     Term notX = d_tm.mkTerm(Kind.NOT, x);
-    runOrSkip(() -> d_solver.assertFormula(x));
-    Pair<Result, Term[]> core = orSkip(() -> d_solver.getTimeoutCoreAssuming(new Term[] {notX}));
+    d_solver.assertFormula(x);
+    Pair<Result, Term[]> core = d_solver.getTimeoutCoreAssuming(new Term[] {notX});
     assertTrue(core.first.isUnsat());
     assertTrue(Arrays.asList(core.second).contains(notX));
     core = d_solver.getTimeoutCore();

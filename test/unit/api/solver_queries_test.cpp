@@ -240,6 +240,29 @@ TEST_F(SolverQueriesTest, UnsatCoresAndAssumptions)
       "cannot get unsat assumptions unless in unsat mode.");
 }
 
+TEST_F(SolverQueriesTest, TimeoutCores)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-unsat-cores", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term q = d_tm.mkConst(d_bool, "q");
+  Term notP = d_tm.mkTerm(Kind::NOT, {p});
+  // No assertion: one check of nothing, sat with the empty core.
+  std::pair<Result, std::vector<Term>> res = d_solver.getTimeoutCore();
+  EXPECT_TRUE(res.first.isSat());
+  EXPECT_TRUE(res.second.empty());
+  d_solver.assertFormula(d_tm.mkTerm(Kind::OR, {p, q}));
+  d_solver.assertFormula(p);
+  // An assumption that contradicts the assertions alone.
+  res = d_solver.getTimeoutCoreAssuming({q, notP});
+  EXPECT_TRUE(res.first.isUnsat());
+  EXPECT_EQ(res.second, std::vector<Term>{notP});
+  d_solver.assertFormula(d_tm.mkFalse());
+  res = d_solver.getTimeoutCore();
+  EXPECT_TRUE(res.first.isUnsat());
+  EXPECT_EQ(res.second, std::vector<Term>{d_tm.mkFalse()});
+}
+
 TEST_F(SolverQueriesTest, LearnedLiterals)
 {
   d_solver.setLogic("QF_UF");
