@@ -92,7 +92,14 @@ std::map<Term, Term> Solver::getDifficulty() const
                               || mode == internal::SmtMode::UNKNOWN)
       << "cannot get difficulty unless after a UNSAT, SAT or UNKNOWN "
          "response.";
-  internal::throwNotYetSupported("getting the difficulty of assertions");
+  std::map<internal::Node, internal::Node> dmap;
+  slv()->getDifficultyMap(dmap);
+  std::map<Term, Term> result;
+  for (const auto& [a, d] : dmap)
+  {
+    result.emplace(Term(&d_tm, a), Term(&d_tm, d));
+  }
+  return result;
   TOVRA_API_TRY_CATCH_END;
 }
 

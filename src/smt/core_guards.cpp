@@ -38,6 +38,38 @@ std::vector<Node> CoreGuards::takePending()
   return pending;
 }
 
+Node CoreGuards::getFormulaOfGuarded(const Node& p) const
+{
+  auto formulaOfNegated = [this](const Node& lit) {
+    if (lit.getKind() == kind::NOT)
+    {
+      auto it = d_formulaOf.find(lit[0]);
+      if (it != d_formulaOf.end())
+      {
+        return it->second;
+      }
+    }
+    return Node::null();
+  };
+  if (p.getKind() == kind::IMPLIES)
+  {
+    return formulaOfNegated(p[0].notNode());
+  }
+  if (p.getKind() != kind::OR)
+  {
+    return formulaOfNegated(p);
+  }
+  for (const Node& child : p)
+  {
+    Node a = formulaOfNegated(child);
+    if (!a.isNull())
+    {
+      return a;
+    }
+  }
+  return Node::null();
+}
+
 std::vector<Node> CoreGuards::getFormulas(const std::vector<Node>& guards) const
 {
   std::vector<Node> formulas;

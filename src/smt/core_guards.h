@@ -26,6 +26,12 @@ class CoreGuards : protected EnvObj
   Node guard(const Node& a);
   /** The guards made since the last call. */
   std::vector<Node> takePending();
+  /**
+   * The input formula whose guard g the preprocessed formula p carries:
+   * p is (=> g ...), (not g) or a disjunction with the disjunct (not g).
+   * Null for another formula.
+   */
+  Node getFormulaOfGuarded(const Node& p) const;
   /** The input formulas that the given guards stand for, each once. */
   std::vector<Node> getFormulas(const std::vector<Node>& guards) const;
 

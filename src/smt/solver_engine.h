@@ -6,7 +6,8 @@
 // The members are split over these files: solver_engine.cpp (set-up,
 // assertions, checks and their pre- and post-checks),
 // solver_engine_definitions.cpp (declarations and definitions),
-// solver_engine_cores.cpp (unsat and timeout cores, learned literals),
+// solver_engine_cores.cpp (unsat and timeout cores, difficulty,
+// learned literals),
 // solver_engine_info.cpp (options and information) and
 // solver_engine_model.cpp (models, values, separation logic, blocking).
 #ifndef TOVRA__SMT__SOLVER_ENGINE_H
@@ -138,6 +139,11 @@ class SolverEngine
    */
   std::pair<Result, std::vector<Node>> getTimeoutCore(
       const std::vector<Node>& assumptions);
+  /**
+   * Each input assertion to its difficulty (an integer constant), summed
+   * over the preprocessed formulas that came from it.
+   */
+  void getDifficultyMap(std::map<Node, Node>& dmap);
   /** The literals of type t the propositional engine learned at level 0. */
   std::vector<Node> getLearnedLiterals(modes::LearnedLitType t);
   /** No free variable in n. */

@@ -1,11 +1,13 @@
-// The solver engine's answers about a refutation: unsat cores (the input
-// formulas whose guards it assumed), their check and minimisation, and the
-// literals learned at level 0, and timeout cores.
+// The solver engine's answers that look back at a check: unsat cores (the
+// input formulas whose guards the refutation assumed), their check and
+// minimisation, timeout cores, the difficulty of the assertions and the
+// literals learned at level 0.
 #include <algorithm>
 #include <memory>
 #include <ostream>
 #include <unordered_set>
 
+#include "expr/node_manager.h"
 #include "options/options.h"
 #include "prop/prop_engine.h"
 #include "smt/assertions.h"
@@ -15,6 +17,8 @@
 #include "smt/smt_solver.h"
 #include "smt/solver_engine.h"
 #include "smt/subsolver.h"
+#include "theory/engine/theory_engine.h"
+#include "util/rational.h"
 #include "smt/timeout_core_manager.h"
 #include "smt/context_manager.h"
 #include "util/resource_manager.h"
@@ -111,6 +115,32 @@ std::pair<Result, std::vector<Node>> SolverEngine::getTimeoutCore(
       tcm.getTimeoutCore(assertions, defs, assumptions);
   rm->refresh();
   return result;
+}
+
+void SolverEngine::getDifficultyMap(std::map<Node, Node>& dmap)
+{
+  if (!options().smt.produceDifficulty)
+  {
+    throw ModalException("Cannot get difficulty when difficulty option is off.");
+  }
+  finishInit();
+  std::map<Node, Node> ppMap;
+  d_smtSolver->getTheoryEngine()->getDifficultyMap(ppMap, false);
+  smt::CoreGuards* guards = d_smtSolver->getCoreGuards();
+  std::map<Node, Rational> total;
+  for (const auto& [p, d] : ppMap)
+  {
+    Node a = guards->getFormulaOfGuarded(p);
+    if (!a.isNull())
+    {
+      total[a] += d.getConst<Rational>();
+    }
+  }
+  NodeManager* nm = d_env->getNodeManager();
+  for (const auto& [a, d] : total)
+  {
+    dmap[a] = nm->mkConstInt(d);
+  }
 }
 
 std::vector<Node> SolverEngine::getLearnedLiterals(modes::LearnedLitType t)

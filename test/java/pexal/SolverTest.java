@@ -222,9 +222,9 @@ class SolverTest
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     TOVRAApiException e = assertThrows(TOVRAApiException.class, () -> d_solver.getDifficulty());
     assertEquals(TOVRAApiRecoverableException.class, e.getClass());
-    runOrSkip(() -> d_solver.assertFormula(x));
+    d_solver.assertFormula(x);
     assertTrue(d_solver.checkSat().isSat());
-    Map<Term, Term> difficulty = orSkip(() -> d_solver.getDifficulty());
+    Map<Term, Term> difficulty = d_solver.getDifficulty();
     for (Term assertion : difficulty.keySet())
     {
       assertEquals(x, assertion);

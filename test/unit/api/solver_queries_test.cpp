@@ -1,6 +1,6 @@
 // Queries about the last answer: their option and state checks, values and
-// models of QF_UF and Boolean problems, model blocking, unsat cores and
-// learned literals.
+// models of QF_UF and Boolean problems, model blocking, unsat and timeout
+// cores, difficulty and learned literals.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -261,6 +261,42 @@ TEST_F(SolverQueriesTest, TimeoutCores)
   res = d_solver.getTimeoutCore();
   EXPECT_TRUE(res.first.isUnsat());
   EXPECT_EQ(res.second, std::vector<Term>{d_tm.mkFalse()});
+}
+
+TEST_F(SolverQueriesTest, Difficulty)
+{
+  d_solver.setLogic("QF_UF");
+  Term p = d_tm.mkConst(d_bool, "p");
+  d_solver.assertFormula(p);
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getDifficulty(); },
+      "Cannot get difficulty when difficulty option is off.");
+}
+
+TEST_F(SolverQueriesTest, DifficultyOfPreprocessedFormulasAddsUp)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-difficulty", "true");
+  Sort u = d_tm.mkUninterpretedSort("U");
+  Term f = d_tm.mkConst(d_tm.mkFunctionSort({u}, u), "f");
+  Term x = d_tm.mkConst(u, "x");
+  Term y = d_tm.mkConst(u, "y");
+  Term xy = d_tm.mkTerm(Kind::EQUAL, {x, y});
+  Term fxy = d_tm.mkTerm(Kind::DISTINCT,
+                         {d_tm.mkTerm(Kind::APPLY_UF, {f, x}),
+                          d_tm.mkTerm(Kind::APPLY_UF, {f, y})});
+  d_solver.assertFormula(xy);
+  d_solver.assertFormula(fxy);
+  ASSERT_TRUE(d_solver.checkSat().isUnsat());
+  std::map<Term, Term> difficulty = d_solver.getDifficulty();
+  // Keyed by the input assertions, never by their preprocessed forms.
+  ASSERT_FALSE(difficulty.empty());
+  for (const auto& [a, d] : difficulty)
+  {
+    EXPECT_TRUE(a == xy || a == fxy) << a;
+    EXPECT_TRUE(d.isIntegerValue()) << d;
+  }
 }
 
 TEST_F(SolverQueriesTest, LearnedLiterals)

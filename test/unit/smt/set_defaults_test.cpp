@@ -322,9 +322,10 @@ TEST_F(SetDefaultsTest, ModelChecksNeedModelsAndAssignments)
   EXPECT_EQ(resolve("QF_UF", {{"dump-difficulty", "true"}}), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto produce-difficulty true :reason \"dumpDifficulty\")"));
-  EXPECT_TRUE(hasAutoLine(
-      "(options-auto produce-proofs true :reason \"produce difficulty\")"));
-  EXPECT_EQ(get("proof-mode"), "pp-only");
+  // The difficulty is read through the guards of the unsat cores.
+  EXPECT_EQ(get("produce-unsat-cores"), "true");
+  EXPECT_EQ(get("unsat-cores-mode"), "assumptions");
+  EXPECT_EQ(get("produce-proofs"), "false");
 }
 
 TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
@@ -334,6 +335,7 @@ TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
                             {"dump-unsat-cores", "true"},
                             {"produce-unsat-assumptions", "true"},
                             {"minimal-unsat-cores", "true"},
+                            {"produce-difficulty", "true"},
                             {"unsat-cores-mode", "assumptions"}})
   {
     EXPECT_EQ(resolve("QF_UF", {request}), "") << request.first;
