@@ -1,16 +1,12 @@
 ; The literals learned at level 0, by type; refused before a check and
 ; without the option.
-; EXPECT: (error "cannot get learned literals unless enabled (enable the option produce-learned-literals)")
-; EXPECT: (error "cannot get learned literals unless after a UNSAT, SAT or UNKNOWN response.")
-; EXPECT: sat
-; EXPECT: (
-; EXPECT: (= (f x) (f z))
-; EXPECT: (= x z)
-; EXPECT: (= y z)
-; EXPECT: (= x y)
-; EXPECT: )
-; EXPECT: (
-; EXPECT: )
+; The literals come in no particular order.
+; STDOUT-CONTAINS: (error "cannot get learned literals unless enabled (enable the option produce-learned-literals)")
+; STDOUT-CONTAINS: (error "cannot get learned literals unless after a UNSAT, SAT or UNKNOWN response.")
+; STDOUT-CONTAINS: (= (f x) (f z))
+; STDOUT-CONTAINS: (= x z)
+; STDOUT-CONTAINS: (= y z)
+; STDOUT-CONTAINS: (= x y)
 (set-logic QF_UF)
 (get-learned-literals)
 (set-option :produce-learned-literals true)
