@@ -174,6 +174,19 @@ void PropEngine::assertTrustedLemmaInternal(theory::InferenceId id,
   d_cnfStream->convertAndAssert(node, removable, negated);
 }
 
+void PropEngine::assumeLiteral(const Node& lit)
+{
+  if (d_ppm != nullptr)
+  {
+    d_ppm->ensureLiteral(lit);
+  }
+  else
+  {
+    d_cnfStream->ensureLiteral(lit);
+  }
+  d_assumptions.push_back(lit);
+}
+
 void PropEngine::assertInternal(theory::InferenceId id,
                                 TNode node,
                                 bool negated,
@@ -181,20 +194,6 @@ void PropEngine::assertInternal(theory::InferenceId id,
                                 bool input,
                                 ProofGenerator* pg)
 {
-  if (input
-      && options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
-  {
-    if (d_ppm != nullptr)
-    {
-      d_ppm->ensureLiteral(node);
-    }
-    else
-    {
-      d_cnfStream->ensureLiteral(node);
-    }
-    d_assumptions.push_back(negated ? node.notNode() : Node(node));
-    return;
-  }
   if (d_ppm != nullptr)
   {
     d_ppm->convertAndAssert(id, node, negated, removable, input, pg);

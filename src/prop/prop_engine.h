@@ -63,6 +63,11 @@ class PropEngine : protected EnvObj
   void assertInputFormulas(const std::vector<Node>& assertions,
                            std::unordered_map<size_t, Node>& skolemMap);
   /**
+   * Every later check solves with lit true, until the user level it is
+   * assumed at is popped; lit is a Boolean variable.
+   */
+  void assumeLiteral(const Node& lit);
+  /**
    * Asserts a lemma or, for a CONFLICT trust node, the negation of a
    * conflict. REMOVABLE, INPROCESS and LOCAL of p are looked at.
    */
@@ -191,7 +196,7 @@ class PropEngine : protected EnvObj
   CDProof d_theoryLemmaPg{d_env, userContext(), "PropEngine::ThLemmaPg", true};
   /** Owned; exists exactly when proofs are produced. */
   PropPfManager* d_ppm = nullptr;
-  /** Input formulas solved as assumptions (unsat-cores-mode assumptions). */
+  /** The literals every check assumes (unsat-cores-mode assumptions). */
   context::CDList<Node> d_assumptions{userContext()};
   /** The LOCAL lemmas asserted at the current user levels. */
   context::CDHashSet<Node> d_localLemmas{userContext()};
