@@ -162,6 +162,31 @@ bool checkComponent(TNode n,
   return true;
 }
 
+/**
+ * The type of the exponent or significand component of n: the width that
+ * unpackedWidth gives for the size of the child's sort.
+ */
+TypeNode componentType(NodeManager* nm,
+                       TNode n,
+                       std::ostream* errOut,
+                       bool check,
+                       const char* sortMsg,
+                       const char* leafMsg,
+                       uint32_t (*unpackedWidth)(const FloatingPointSize&))
+{
+  if (check && !checkComponent(n, true, errOut, sortMsg, leafMsg))
+  {
+    return TypeNode::null();
+  }
+  TypeNode t0 = childType(n, 0);
+  if (!t0.isFloatingPoint())
+  {
+    // An abstract sort carries no size.
+    return nm->mkAbstractType(kind::BITVECTOR_TYPE);
+  }
+  return nm->mkBitVectorType(unpackedWidth(sizeOf(t0)));
+}
+
 }  // namespace
 
 bool isMaybeRoundingMode(const TypeNode& tn)
@@ -652,24 +677,15 @@ TypeNode FloatingPointComponentExponent::computeType(NodeManager* nm,
                                                      bool check,
                                                      std::ostream* errOut)
 {
-  if (check
-      && !checkComponent(n,
-                         true,
-                         errOut,
-                         "floating-point exponent component applied to a non "
-                         "floating-point sort",
-                         "floating-point exponent component applied to a non "
-                         "leaf / to_fp node"))
-  {
-    return TypeNode::null();
-  }
-  TypeNode t0 = childType(n, 0);
-  if (!t0.isFloatingPoint())
-  {
-    // An abstract sort carries no size.
-    return nm->mkAbstractType(kind::BITVECTOR_TYPE);
-  }
-  return nm->mkBitVectorType(FloatingPoint::getUnpackedExponentWidth(sizeOf(t0)));
+  return componentType(nm,
+                       n,
+                       errOut,
+                       check,
+                       "floating-point exponent component applied to a non "
+                       "floating-point sort",
+                       "floating-point exponent component applied to a non "
+                       "leaf / to_fp node",
+                       FloatingPoint::getUnpackedExponentWidth);
 }
 
 TypeNode FloatingPointComponentSignificand::preComputeType(NodeManager*, TNode)
@@ -682,24 +698,15 @@ TypeNode FloatingPointComponentSignificand::computeType(NodeManager* nm,
                                                         bool check,
                                                         std::ostream* errOut)
 {
-  if (check
-      && !checkComponent(n,
-                         true,
-                         errOut,
-                         "floating-point significand component applied to a "
-                         "non floating-point sort",
-                         "floating-point significand component applied to a "
-                         "non leaf / to_fp node"))
-  {
-    return TypeNode::null();
-  }
-  TypeNode t0 = childType(n, 0);
-  if (!t0.isFloatingPoint())
-  {
-    // An abstract sort carries no size.
-    return nm->mkAbstractType(kind::BITVECTOR_TYPE);
-  }
-  return nm->mkBitVectorType(FloatingPoint::getUnpackedSignificandWidth(sizeOf(t0)));
+  return componentType(nm,
+                       n,
+                       errOut,
+                       check,
+                       "floating-point significand component applied to a "
+                       "non floating-point sort",
+                       "floating-point significand component applied to a "
+                       "non leaf / to_fp node",
+                       FloatingPoint::getUnpackedSignificandWidth);
 }
 
 TypeNode RoundingModeBitBlast::preComputeType(NodeManager* nm, TNode)
