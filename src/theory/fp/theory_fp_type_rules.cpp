@@ -54,6 +54,7 @@ uint32_t targetWidth(TNode n)
 const char* const s_rmFirst = "first argument must be a rounding mode";
 const char* const s_opNonFp =
     "floating-point operation applied to a non floating-point sort";
+const char* const s_opMixed = "floating-point operation applied to mixed sorts";
 
 /**
  * The children of a component term are leaves, terms of another theory
@@ -140,6 +141,34 @@ TypeNode toBvConversion(NodeManager* nm,
     }
   }
   return nm->mkBitVectorType(width);
+}
+
+/**
+ * Children first to end - 1: the first may be floating-point, the others
+ * are comparable to it. Writes nonFpMsg or mixedMsg on a failure.
+ */
+bool checkFpOperands(TNode n,
+                     size_t first,
+                     size_t end,
+                     std::ostream* errOut,
+                     const char* nonFpMsg,
+                     const char* mixedMsg)
+{
+  TypeNode t = childType(n, first);
+  if (!isMaybeFp(t))
+  {
+    fail(errOut, nonFpMsg);
+    return false;
+  }
+  for (size_t i = first + 1; i < end; ++i)
+  {
+    if (!childType(n, i).isComparableTo(t))
+    {
+      fail(errOut, mixedMsg);
+      return false;
+    }
+  }
+  return true;
 }
 
 /** The common checks of the component rules. */
@@ -282,21 +311,16 @@ TypeNode FloatingPointTestTypeRule::computeType(NodeManager* nm,
                                                 bool check,
                                                 std::ostream* errOut)
 {
-  if (check)
+  if (check
+      && !checkFpOperands(
+          n,
+          0,
+          n.getNumChildren(),
+          errOut,
+          "floating-point test applied to a non floating-point sort",
+          "floating-point test applied to mixed sorts"))
   {
-    TypeNode t0 = childType(n, 0);
-    if (!isMaybeFp(t0))
-    {
-      return fail(errOut,
-                  "floating-point test applied to a non floating-point sort");
-    }
-    for (size_t i = 1, size = n.getNumChildren(); i < size; ++i)
-    {
-      if (!childType(n, i).isComparableTo(t0))
-      {
-        return fail(errOut, "floating-point test applied to mixed sorts");
-      }
-    }
+    return TypeNode::null();
   }
   return nm->booleanType();
 }
@@ -311,22 +335,13 @@ TypeNode FloatingPointOperationTypeRule::computeType(NodeManager*,
                                                      bool check,
                                                      std::ostream* errOut)
 {
-  TypeNode t0 = childType(n, 0);
-  if (check)
+  if (check
+      && !checkFpOperands(
+          n, 0, n.getNumChildren(), errOut, s_opNonFp, s_opMixed))
   {
-    if (!isMaybeFp(t0))
-    {
-      return fail(errOut, s_opNonFp);
-    }
-    for (size_t i = 1, size = n.getNumChildren(); i < size; ++i)
-    {
-      if (!childType(n, i).isComparableTo(t0))
-      {
-        return fail(errOut, "floating-point operation applied to mixed sorts");
-      }
-    }
+    return TypeNode::null();
   }
-  return t0;
+  return childType(n, 0);
 }
 
 TypeNode FloatingPointRoundingOperationTypeRule::preComputeType(NodeManager*,
@@ -338,26 +353,19 @@ TypeNode FloatingPointRoundingOperationTypeRule::preComputeType(NodeManager*,
 TypeNode FloatingPointRoundingOperationTypeRule::computeType(
     NodeManager*, TNode n, bool check, std::ostream* errOut)
 {
-  TypeNode t1 = childType(n, 1);
   if (check)
   {
     if (!isMaybeRoundingMode(childType(n, 0)))
     {
       return fail(errOut, s_rmFirst);
     }
-    if (!isMaybeFp(t1))
+    if (!checkFpOperands(
+            n, 1, n.getNumChildren(), errOut, s_opNonFp, s_opMixed))
     {
-      return fail(errOut, s_opNonFp);
-    }
-    for (size_t i = 2, size = n.getNumChildren(); i < size; ++i)
-    {
-      if (!childType(n, i).isComparableTo(t1))
-      {
-        return fail(errOut, "floating-point operation applied to mixed sorts");
-      }
+      return TypeNode::null();
     }
   }
-  return t1;
+  return childType(n, 1);
 }
 
 TypeNode FloatingPointPartialOperationTypeRule::preComputeType(NodeManager*,
@@ -370,21 +378,18 @@ TypeNode FloatingPointPartialOperationTypeRule::computeType(
     NodeManager*, TNode n, bool check, std::ostream* errOut)
 {
   AlwaysAssert(n.getNumChildren() > 0);
-  TypeNode t0 = childType(n, 0);
   if (check)
   {
-    if (!isMaybeFp(t0))
-    {
-      return fail(errOut, s_opNonFp);
-    }
     size_t last = n.getNumChildren() - 1;
-    for (size_t i = 1; i < last; ++i)
+    if (!checkFpOperands(
+            n,
+            0,
+            last,
+            errOut,
+            s_opNonFp,
+            "floating-point partial operation applied to mixed sorts"))
     {
-      if (!childType(n, i).isComparableTo(t0))
-      {
-        return fail(errOut,
-                    "floating-point partial operation applied to mixed sorts");
-      }
+      return TypeNode::null();
     }
     TypeNode tl = childType(n, last);
     if (!isMaybeBv(tl) || (tl.isBitVector() && tl.getBitVectorSize() != 1))
@@ -394,7 +399,7 @@ TypeNode FloatingPointPartialOperationTypeRule::computeType(
                   "bit-vector of length 1");
     }
   }
-  return t0;
+  return childType(n, 0);
 }
 
 TypeNode FloatingPointToFPIEEEBitVectorTypeRule::preComputeType(NodeManager*,
