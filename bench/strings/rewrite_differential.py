@@ -5,8 +5,10 @@ Generates random string, integer and Boolean terms over two string
 variables and short constants on the alphabet {a, b} (fixed seed), has the
 tovra program simplify each one, and asks z3 whether (distinct t t') is
 satisfiable for each term t and its rewritten form t'. A sat answer is a
-wrong rewrite: the script prints it and exits with status 1. Answers of
-unknown (z3's time limit per query) are counted, not failures.
+wrong rewrite: the script prints it and exits with status 1. A pair z3
+cannot decide in its time limit is compared again at every pair of small
+values of x and y, where a sat answer is a wrong rewrite too; what stays
+undecided is counted, not a failure.
 
     rewrite_differential.py --tovra build/src/main/tovra [--z3 z3]
         [--terms 10000] [--seed 1] [--depth 4] [--timeout-ms 2000]
@@ -15,13 +17,17 @@ unknown (z3's time limit per query) are counted, not failures.
 
 import argparse
 import concurrent.futures
+import os
 import random
+import select
 import subprocess
 import sys
 import tempfile
+import time
 
 WORDS = ['""', '"a"', '"b"', '"ab"', '"ba"', '"aa"', '"aab"', '"bab"']
-CHARS = ['"a"', '"b"']
+# Values of x and y at which a pair z3 cannot decide symbolically is compared.
+GROUND = ['""', '"a"', '"b"', '"ab"', '"ba"', '"aab"']
 
 
 class Generator:
@@ -35,7 +41,8 @@ class Generator:
     def string(self, d):
         if d <= 0 or self.rng.random() < 0.25:
             return self.pick(["x", "y"] + WORDS)
-        k = self.rng.randrange(9)
+        # No str.replace_re: z3 leaves every query with it undecided.
+        k = self.rng.randrange(8)
         s, i = self.string, self.integer
         if k == 0:
             return "(str.++ %s %s)" % (s(d - 1), s(d - 1))
@@ -51,9 +58,6 @@ class Generator:
             return "(str.replace_all %s %s %s)" % (s(d - 1), s(d - 1),
                                                   s(d - 1))
         if k == 6:
-            return "(str.replace_re %s %s %s)" % (s(d - 1), self.regexp(d - 1),
-                                                 s(d - 1))
-        if k == 7:
             return "(str.from_int %s)" % i(d - 1)
         return "(ite %s %s %s)" % (self.boolean(d - 1), s(d - 1), s(d - 1))
 
@@ -138,6 +142,86 @@ def run(cmd, text):
     return out.stdout.splitlines()
 
 
+class Z3:
+    """One interactive z3 process; a query it does not answer within its
+    time limit and a grace period (z3 does not always keep the limit) is
+    unknown, and the process is replaced."""
+
+    def __init__(self, args):
+        self.args = args
+        self.proc = None
+        self.pending = b""
+
+    def start(self):
+        self.proc = subprocess.Popen(
+            [self.args.z3, "-in", "-t:%d" % self.args.timeout_ms],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL)
+        self.pending = b""
+        self.proc.stdin.write(HEADER.encode())
+
+    def stop(self):
+        if self.proc is not None:
+            self.proc.kill()
+            self.proc.wait()
+            self.proc = None
+
+    def line(self, deadline):
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            fd = self.proc.stdout.fileno()
+            if left <= 0 or not select.select([fd], [], [], left)[0]:
+                return None
+            data = os.read(fd, 4096)
+            if not data:
+                return None
+            self.pending += data
+        text, self.pending = self.pending.split(b"\n", 1)
+        return text.decode().strip()
+
+    def ask(self, assertion):
+        if self.proc is None:
+            self.start()
+        try:
+            self.proc.stdin.write(("(push 1)\n(assert %s)\n(check-sat)\n"
+                                   "(pop 1)\n" % assertion).encode())
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            self.stop()
+            return "crash"
+        deadline = time.monotonic() + self.args.timeout_ms / 1000 + 10
+        answer = self.line(deadline)
+        # A rejected assertion leaves z3 answering for the empty context.
+        rejected = answer is not None and answer.startswith("(error")
+        if rejected:
+            answer = self.line(deadline)
+        if answer is None:
+            self.stop()
+            return "crash"
+        return "unknown" if rejected else answer
+
+
+def ask_all(args, assertions):
+    """z3's answers to each assertion alone, in --jobs parallel processes."""
+    def ask(chunk):
+        z3 = Z3(args)
+        try:
+            return [z3.ask(a) for a in chunk]
+        finally:
+            z3.stop()
+
+    if not assertions:
+        return []
+    size = (len(assertions) + args.jobs - 1) // args.jobs
+    chunks = [assertions[i:i + size]
+              for i in range(0, len(assertions), size)]
+    answers = []
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        for part in pool.map(ask, chunks):
+            answers.extend(part)
+    return answers
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--tovra", required=True)
@@ -165,40 +249,36 @@ def main():
             unchanged += 1
         else:
             queries.append((t, r))
-    def ask(chunk):
-        # A z3 process that stops early (a crash on one query) is restarted
-        # after that query, which counts as unknown.
-        result = []
-        while len(result) < len(chunk):
-            rest = chunk[len(result):]
-            part = run([args.z3, "-t:%d" % args.timeout_ms],
-                       HEADER + "".join(
-                           "(push 1)\n(assert (distinct %s %s))\n"
-                           "(check-sat)\n(pop 1)\n" % q for q in rest))
-            part = [a for a in part if not a.startswith("(error")]
-            result.extend(part[:len(rest)])
-            if len(part) < len(rest):
-                result.append("crash")
-        return result
-
-    size = (len(queries) + args.jobs - 1) // args.jobs
-    chunks = [queries[i:i + size] for i in range(0, len(queries), size)]
-    answers = []
-    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for part in pool.map(ask, chunks):
-            answers.extend(part)
-    counts = {"sat": 0, "unsat": 0, "unknown": 0}
+    symbolic = ask_all(args, ["(distinct %s %s)" % q for q in queries])
+    # z3 often gives up on the symbolic query; the same pair is then compared
+    # at small values of x and y, where z3 decides.
+    unknown = [k for k, a in enumerate(symbolic) if a not in ("sat", "unsat")]
+    ground = ask_all(args, ["(and (= x %s) (= y %s) (distinct %s %s))"
+                            % (vx, vy, queries[k][0], queries[k][1])
+                            for k in unknown for vx in GROUND
+                            for vy in GROUND])
+    answers = list(symbolic)
+    for n, k in enumerate(unknown):
+        part = ground[n * len(GROUND) ** 2:(n + 1) * len(GROUND) ** 2]
+        if "sat" in part:
+            answers[k] = "sat"
+        elif all(a == "unsat" for a in part):
+            answers[k] = "ground"
+    counts = {"sat": 0, "unsat": 0, "ground": 0, "unknown": 0}
     for (t, r), a in zip(queries, answers):
         counts[a if a in counts else "unknown"] += 1
         if a == "sat":
             print("WRONG REWRITE:\n  %s\n  -> %s" % (t, r))
-    crashes = answers.count("crash")
+    crashes = (symbolic + ground).count("crash")
     if crashes:
-        print("z3 stopped on %d queries (counted as unknown)" % crashes)
+        print("z3 stopped or overran its time limit on %d queries (counted "
+              "as unknown)" % crashes)
     print("terms %d: rewritten %d, unchanged %d, tovra errors %d; "
-          "z3: unsat %d, sat %d, unknown %d"
+          "z3: unsat %d, sat %d, unknown %d of which unsat at all %d small "
+          "values of x and y %d"
           % (len(terms), len(queries), unchanged, errors, counts["unsat"],
-             counts["sat"], counts["unknown"]))
+             counts["sat"], counts["ground"] + counts["unknown"],
+             len(GROUND) ** 2, counts["ground"]))
     sys.exit(1 if counts["sat"] or errors else 0)
 
 

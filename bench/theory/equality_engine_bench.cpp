@@ -1,7 +1,9 @@
 // The equality engine's hot path: a chain a_0 = a_1, ..., a_{n-1} = a_n of
 // uninterpreted constants, after which f(a_0) = f(a_n) holds by
 // congruence, asserted in a context level and popped again, over and over.
-// Merges per second and the cost of the pop are measured apart.
+// Merges per second and the cost of the pop are measured apart. Also the
+// explanation of an equality between two spokes of a large star, whose cost
+// should be that of the two-step path and not of the hub's neighbourhood.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -112,10 +114,69 @@ void BM_ChainPop(benchmark::State& state)
   setCounters(state);
 }
 
+/** A hub equal to many spokes, each equality asserted on its own. */
+class Star
+{
+ public:
+  explicit Star(size_t spokes)
+      : d_env(&d_nm, nullptr), d_ee(d_env, d_env.getContext(), "bench", true)
+  {
+    TypeNode u = d_nm.mkSort("U");
+    Node hub = d_nm.mkVar(u);
+    for (size_t i = 0; i < spokes; ++i)
+    {
+      d_spokes.push_back(d_nm.mkVar(u));
+      d_equalities.push_back(hub.eqNode(d_spokes.back()));
+      d_ee.assertEquality(d_equalities.back(), true, d_equalities.back());
+    }
+  }
+
+  /** Explains the equality of spokes i and j; the number of literals. */
+  size_t explain(size_t i, size_t j)
+  {
+    d_literals.clear();
+    d_ee.explainEquality(d_spokes[i], d_spokes[j], true, d_literals);
+    return d_literals.size();
+  }
+
+  size_t size() const { return d_spokes.size(); }
+
+ private:
+  NodeManager d_nm;
+  Env d_env;
+  EqualityEngine d_ee;
+  std::vector<Node> d_spokes;
+  std::vector<Node> d_equalities;
+  std::vector<TNode> d_literals;
+};
+
+/** Explanations between spokes spread over a star of 100,000 spokes. */
+void BM_StarExplain(benchmark::State& state)
+{
+  constexpr size_t explanations = 1000;
+  Star star(100000);
+  size_t step = star.size() / explanations;
+  for (auto _ : state)
+  {
+    for (size_t k = 0; k + 1 < explanations; ++k)
+    {
+      if (star.explain(k * step, (k + 1) * step) != 2)
+      {
+        state.SkipWithError("an explanation is not the two spokes");
+        return;
+      }
+    }
+  }
+  state.counters["explanations"] =
+      benchmark::Counter(static_cast<double>(explanations - 1),
+                         benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // Argument 1: terms registered at level 0; 0: registered in the level too,
 // so that the pop also removes them.
 BENCHMARK(BM_ChainAssert)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChainPop)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StarExplain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tovra::internal::theory::eq

@@ -8,6 +8,16 @@ Families (NAME SIZE gives one file NAME_SIZE[_VARIANT]_SEED.smt2):
               that leaves the chain ("sat").
   pigeon      n+1 (unsat) or n (sat) pigeons, each equal to one of n distinct
               holes, all pigeons distinct.
+  pigeonfun   the pigeonhole principle over an injective function: n+1
+              (unsat) or n (sat) distinct pigeons are mapped by f into n
+              distinct holes, and g(f(p)) = p makes f injective.
+  quasigroup  quasigroup classification in the small: two binary
+              operations op and op2 over n distinct elements, each a Latin
+              square (every product is an element, rows and columns hold
+              distinct products), op with the identity ((y x) y) y = x on
+              every pair, op2 idempotent ("idem") or without any
+              idempotent element ("nonidem"), and a bijection h that is an
+              isomorphism from op to op2.
   cycle       congruence chains: f^a(x) = x and f^b(x) = x with gcd(a, b) = 1
               force f(x) = x; n constants each pick one of two such cycle
               lengths or an equality with the next constant, and the last one
@@ -80,20 +90,86 @@ def diamond(rng, n, variant):
     return finish(lines)
 
 
-def pigeon(rng, n, variant):
+def pigeons_and_holes(n, variant):
+    """The script's start, the n holes and the n+1 (unsat) or n pigeons."""
     lines = []
     header(lines)
     holes = ["h%d" % j for j in range(n)]
     count = n + 1 if variant == "unsat" else n
     pigeons = ["p%d" % i for i in range(count)]
     declare_consts(lines, holes + pigeons)
+    return lines, holes, pigeons
+
+
+def pigeon(rng, n, variant):
+    lines, holes, pigeons = pigeons_and_holes(n, variant)
     lines.append("(assert (distinct %s))" % " ".join(holes))
-    order = list(range(count))
+    order = list(range(len(pigeons)))
     rng.shuffle(order)
     for i in order:
         lines.append("(assert (or %s))" % " ".join(
             "(= %s %s)" % (pigeons[i], h) for h in holes))
     lines.append("(assert (distinct %s))" % " ".join(pigeons))
+    return finish(lines)
+
+
+def pigeonfun(rng, n, variant):
+    lines, holes, pigeons = pigeons_and_holes(n, variant)
+    lines.append("(declare-fun f (U) U)")
+    lines.append("(declare-fun g (U) U)")
+    lines.append("(assert (distinct %s))" % " ".join(holes))
+    lines.append("(assert (distinct %s))" % " ".join(pigeons))
+    order = list(range(len(pigeons)))
+    rng.shuffle(order)
+    for i in order:
+        lines.append("(assert (or %s))" % " ".join(
+            "(= (f %s) %s)" % (pigeons[i], h) for h in holes))
+        lines.append("(assert (= (g (f %s)) %s))" % (pigeons[i], pigeons[i]))
+    return finish(lines)
+
+
+def quasigroup(rng, n, variant):
+    lines = []
+    header(lines)
+    elements = ["e%d" % i for i in range(n)]
+    declare_consts(lines, elements)
+    lines.append("(declare-fun op (U U) U)")
+    lines.append("(declare-fun op2 (U U) U)")
+    lines.append("(declare-fun h (U) U)")
+    lines.append("(assert (distinct %s))" % " ".join(elements))
+
+    def app(function, x, y):
+        return "(%s %s %s)" % (function, x, y)
+
+    for function in ("op", "op2"):
+        cells = [(i, j) for i in range(n) for j in range(n)]
+        rng.shuffle(cells)
+        for i, j in cells:
+            lines.append("(assert (or %s))" % " ".join(
+                "(= %s %s)" % (app(function, elements[i], elements[j]), e)
+                for e in elements))
+        for i in range(n):
+            lines.append("(assert (distinct %s))" % " ".join(
+                app(function, elements[i], e) for e in elements))
+            lines.append("(assert (distinct %s))" % " ".join(
+                app(function, e, elements[i]) for e in elements))
+    for x in elements:
+        for y in elements:
+            lines.append("(assert (= %s %s))" % (
+                app("op", app("op", app("op", y, x), y), y), x))
+    for e in elements:
+        diagonal = "(= %s %s)" % (app("op2", e, e), e)
+        lines.append("(assert %s)" % (diagonal if variant == "idem" else
+                                      "(not %s)" % diagonal))
+    for e in elements:
+        lines.append("(assert (or %s))" % " ".join(
+            "(= (h %s) %s)" % (e, image) for image in elements))
+    lines.append("(assert (distinct %s))" % " ".join(
+        "(h %s)" % e for e in elements))
+    for x in elements:
+        for y in elements:
+            lines.append("(assert (= (h %s) %s))" % (
+                app("op", x, y), app("op2", "(h %s)" % x, "(h %s)" % y)))
     return finish(lines)
 
 
@@ -280,6 +356,8 @@ def constite(rng, n, variant):
 FAMILIES = {
     "diamond": (diamond, ["unsat", "sat"]),
     "pigeon": (pigeon, ["unsat", "sat"]),
+    "pigeonfun": (pigeonfun, ["unsat", "sat"]),
+    "quasigroup": (quasigroup, ["idem", "nonidem"]),
     "cycle": (cycle, [None]),
     "cnf": (cnf, [None]),
     "ite": (ite, [None]),

@@ -4,9 +4,11 @@
 Generates a file set with gen_uf_families.py (fixed seeds), runs tovra and,
 when it is on the path, z3 on each file in the same run, checks that the
 answers agree, and prints one row per file (answers, wall times, the ratio
-tovra/z3, and tovra's conflicts, decisions and conflicts per second, so that
-a slow row shows whether the search or the cost per conflict is the
-difference) followed by totals per family.
+tovra/z3, tovra's conflicts, decisions and conflicts per second, and z3's
+conflicts, so that a slow row shows whether the search or the cost per
+conflict is the difference) followed by totals per family: solved counts
+and PAR-2 (the time of each solved file plus twice the timeout for each
+other one) of both solvers.
 
     run_uf_bench.py --tovra build/src/main/tovra [--z3 z3] [--timeout 60]
         [--seeds 2] [--keep DIR] [--base="OPTIONS"] [--with="OPTIONS"]
@@ -36,6 +38,8 @@ import gen_uf_families  # noqa: E402
 DEFAULT_SPECS = [
     "diamond:400", "diamond:1600",
     "pigeon:7", "pigeon:8",
+    "pigeonfun:7", "pigeonfun:8",
+    "quasigroup:5", "quasigroup:6", "quasigroup:7",
     "cycle:1600", "cycle:6400",
     "cnf:90", "cnf:110",
     "ite:150", "ite:300",
@@ -153,10 +157,10 @@ def main():
 
     base_options = args.base_options.split()
     with_options = args.with_options.split()
-    print("%-26s %-7s %-7s %9s %9s %7s %9s %9s %10s" % (
+    print("%-26s %-7s %-7s %9s %9s %7s %9s %9s %10s %9s" % (
         "file", "tovra", "z3", "tovra s", "z3 s", "ratio", "conflicts",
-        "decisions", "confl/s") + ("  %9s %7s" % ("with s", "w/o")
-                                   if with_options else ""))
+        "decisions", "confl/s", "z3 confl") + ("  %9s %7s" % ("with s", "w/o")
+                                               if with_options else ""))
     totals = {}
     with_totals = {}
     disagreements = []
@@ -174,10 +178,11 @@ def main():
         if theirs and {mine["answer"], z3_answer} == {"sat", "unsat"}:
             disagreements.append(stem)
         ratio = mine["seconds"] / z3_seconds if theirs else float("nan")
-        print("%-26s %-7s %-7s %9.3f %9.3f %7.2f %9d %9d %10.0f" % (
+        z3_conflicts = theirs["conflicts"] if theirs else 0
+        print("%-26s %-7s %-7s %9.3f %9.3f %7.2f %9d %9d %10.0f %9d" % (
             stem, mine["answer"], z3_answer, mine["seconds"], z3_seconds,
             ratio, mine["conflicts"], mine["decisions"],
-            mine["conflicts"] / mine["seconds"])
+            mine["conflicts"] / mine["seconds"], z3_conflicts)
             + ("  %9.3f %7.2f" % (other["seconds"],
                                   other["seconds"] / mine["seconds"])
                if other else ""), flush=True)
@@ -185,30 +190,35 @@ def main():
             pair = with_totals.setdefault(family_of(stem), [0.0, 0.0])
             pair[0] += mine["seconds"]
             pair[1] += other["seconds"]
-        entry = totals.setdefault(family_of(stem), [0, 0.0, 0.0, 0])
+        entry = totals.setdefault(family_of(stem), [0] * 7)
         entry[0] += 1
-        entry[1] += mine["seconds"]
-        entry[2] += z3_seconds if theirs else 0.0
-        entry[3] += mine["conflicts"]
+        for place, result in ((1, mine), (2, theirs)):
+            if result and result["answer"] in ("sat", "unsat"):
+                entry[place] += 1
+                entry[place + 2] += result["seconds"]
+            else:
+                entry[place + 2] += 2 * args.timeout
+        entry[5] += mine["conflicts"]
+        entry[6] += z3_conflicts
 
     print()
-    print("%-16s %6s %10s %10s %7s %10s" % ("family", "files", "tovra s",
-                                             "z3 s", "ratio", "conflicts"))
-    all_mine = all_theirs = 0.0
-    for family, (count, mine, theirs, conflicts) in sorted(totals.items()):
-        all_mine += mine
-        all_theirs += theirs
-        print("%-16s %6d %10.3f %10.3f %7.2f %10d" % (
-            family, count, mine, theirs,
-            mine / theirs if theirs else float("nan"), conflicts))
-    print("%-16s %6d %10.3f %10.3f %7.2f" % (
-        "total", len(files), all_mine, all_theirs,
-        all_mine / all_theirs if all_theirs else float("nan")))
+    print("%-18s %5s %6s %6s %10s %10s %7s %10s %10s" % (
+        "family", "files", "solved", "z3", "PAR-2", "z3 PAR-2", "ratio",
+        "conflicts", "z3 confl"))
+    overall = [0] * 7
+    for family, entry in sorted(totals.items()) + [("total", overall)]:
+        if family != "total":
+            overall[:] = [a + b for a, b in zip(overall, entry)]
+        count, solved, z3_solved, par2, z3_par2, conflicts, z3_confl = entry
+        print("%-18s %5d %6d %6d %10.2f %10.2f %7.2f %10d %10d" % (
+            family, count, solved, z3_solved, par2, z3_par2,
+            par2 / z3_par2 if z3_par2 else float("nan"), conflicts,
+            z3_confl))
     if with_totals:
         print()
-        print("%-16s %10s %10s %7s" % ("family", "tovra s", "with s", "w/o"))
+        print("%-18s %10s %10s %7s" % ("family", "tovra s", "with s", "w/o"))
         for family, (base, other) in sorted(with_totals.items()):
-            print("%-16s %10.3f %10.3f %7.2f" % (family, base, other,
+            print("%-18s %10.3f %10.3f %7.2f" % (family, base, other,
                                                  other / base))
     if not args.keep:
         shutil.rmtree(workdir)

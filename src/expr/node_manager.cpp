@@ -120,17 +120,21 @@ void NodeManager::reclaimZombies()
     bool& d_flag;
   } reclaiming(d_reclaiming);
 
-  std::vector<expr::NodeValue*> list;
-  list.reserve(d_zombies.size());
-  for (expr::NodeValue* nv : d_zombies)
+  // The queue becomes the batch, and the old batch's storage the queue for
+  // the values that die while this batch is reclaimed.
+  std::vector<expr::NodeValue*>& list = d_reclaimBatch;
+  list.clear();
+  list.swap(d_zombies);
+  size_t kept = 0;
+  for (expr::NodeValue* nv : list)
   {
     nv->d_inZombieSet = 0;
     if (nv->d_rc == 0)
     {
-      list.push_back(nv);
+      list[kept++] = nv;
     }
   }
-  d_zombies.clear();
+  list.resize(kept);
   for (expr::NodeValue* nv : list)
   {
     if (nv->d_rc != 0)
@@ -156,6 +160,7 @@ void NodeManager::reclaimZombies()
     }
     std::free(nv);
   }
+  list.clear();
 }
 
 std::vector<expr::NodeValue*> NodeManager::TopologicalSort(

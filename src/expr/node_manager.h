@@ -293,6 +293,12 @@ class NodeManager
   bool d_reclaiming;
   /** Values whose count fell to zero; each is marked while queued. */
   std::vector<expr::NodeValue*> d_zombies;
+  /**
+   * The batch being reclaimed; kept between batches so that reclaiming
+   * makes no large allocation (which would make the allocator consolidate
+   * every small chunk freed so far).
+   */
+  std::vector<expr::NodeValue*> d_reclaimBatch;
   std::vector<expr::NodeValue*> d_saturatedValues;
   std::array<Node, kind::LAST_KIND> d_operatorNodes;
   std::map<Kind, std::map<TypeNode, Node>> d_nullaryOperatorCache;

@@ -292,7 +292,8 @@ void TheoryProxy::theoryCheck(theory::Theory::Effort effort)
 
 void TheoryProxy::theoryPropagate(std::vector<SatLiteral>& output)
 {
-  std::vector<TNode> outputNodes;
+  std::vector<TNode>& outputNodes = d_propagatedNodes;
+  outputNodes.clear();
   d_theoryEngine->getPropagatedLiterals(outputNodes);
   for (TNode n : outputNodes)
   {

@@ -155,6 +155,8 @@ class TheoryProxy : protected EnvObj, public Registrar
   context::CDO<bool> d_stopSearch{userContext(), false};
   /** Set by theoryCheck when it activated a skolem definition. */
   bool d_activatedSkDefs = false;
+  /** Scratch space of theoryPropagate, reused at every call. */
+  std::vector<TNode> d_propagatedNodes;
 };
 
 }  // namespace prop

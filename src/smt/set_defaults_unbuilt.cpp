@@ -207,7 +207,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
     const char* feature;
   };
   for (const Module& m : {
-           Module{q.cbqi, q.cbqiSetByUser, "cbqi", "conflict-based instantiation"},
            Module{q.subCbqi,
                   q.subCbqiSetByUser,
                   "sub-cbqi",
@@ -252,13 +251,6 @@ void SetDefaults::disableUnbuiltQuantifierModules(Options& opts) const
     disableUnbuiltFeature(
         m.field, m.setByUser, false, m.option, "false", m.feature, true);
   }
-  disableUnbuiltFeature(q.ieval,
-                        q.ievalSetByUser,
-                        IevalMode::Off,
-                        "ieval",
-                        printed(IevalMode::Off),
-                        "instantiation evaluation",
-                        true);
   disableUnbuiltFeature(q.quantDsplit,
                         q.quantDsplitSetByUser,
                         QuantDSplitMode::None,

@@ -6,6 +6,7 @@
 #include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/fmf/model_builder.h"
+#include "theory/quantifiers/ieval/inst_evaluator_manager.h"
 #include "theory/quantifiers/instantiate.h"
 #include "theory/quantifiers/oracle_engine.h"
 #include "theory/quantifiers/quant_module.h"
@@ -52,6 +53,7 @@ QuantifiersEngine::QuantifiersEngine(Env& env,
   d_util.push_back(d_treg.getTermDatabase());
   d_util.push_back(d_qim.getInstantiate());
   d_util.push_back(d_treg.getTermPools());
+  d_util.push_back(d_treg.getInstEvaluatorManager());
 }
 
 QuantifiersEngine::~QuantifiersEngine() {}

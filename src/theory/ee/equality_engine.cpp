@@ -43,9 +43,11 @@ EqualityEngine::EqualityEngine(Env& env,
       d_context(context),
       d_inConflict(context),
       d_notify(&s_notifyNone),
+      d_nodeIdsLogSize(context),
       d_applicationLookupsCount(context),
       d_nodesCount(context),
       d_mergeLogSize(context),
+      d_parentArcLogSize(context),
       d_equalityTriggersCount(context),
       d_subtermEvaluatesSize(context),
       d_stats(statisticsRegistry(), name),
@@ -57,9 +59,8 @@ EqualityEngine::EqualityEngine(Env& env,
       d_triggerDatabaseAllocatedSize(0),
       d_triggerDatabaseSize(context),
       d_triggerTermSetUpdatesSize(context),
-      d_deducedDisequalitiesSize(context),
       d_disequalityReasonsSize(context),
-      d_propagatedDisequalities(context),
+      d_disequalitiesLogSize(context),
       d_name(std::move(name))
 {
   init();
@@ -145,11 +146,13 @@ EqualityNodeId EqualityEngine::newNode(TNode t)
   ++d_stats.d_termsCount;
   EqualityNodeId id = static_cast<EqualityNodeId>(d_nodes.size());
   // Overwrites the entry of an intermediate node of the same application.
-  d_nodeIds[t] = id;
+  d_nodeIds.set(t, id);
+  d_nodeIdsLogSize = static_cast<uint32_t>(d_nodeIds.logSize());
   d_nodes.push_back(t);
   d_applications.push_back(FunctionApplicationPair());
   d_nodeTriggers.push_back(NULL_TRIGGER_ID);
   d_equalityGraph.push_back(NULL_EDGE_ID);
+  d_parentArc.push_back(NULL_EDGE_ID);
   d_nodeTriggerSet.push_back(NULL_SET_REF);
   d_isConstant.push_back(false);
   d_subtermsToEvaluate.push_back(0);
@@ -171,11 +174,11 @@ EqualityNodeId EqualityEngine::newApplicationNode(TNode original,
   FunctionApplication funNormalized(type, findOf(t1), findOf(t2));
   d_applications[funId].d_asCreated = funOriginal;
   d_applications[funId].d_normalized = funNormalized;
-  auto it = d_applicationLookup.find(funNormalized);
-  if (it != d_applicationLookup.end())
+  const EqualityNodeId* congruent = d_applicationLookup.find(funNormalized);
+  if (congruent != nullptr)
   {
     enqueue(
-        MergeCandidate{funId, it->second, REASON_CONGRUENCE, TNode::null()});
+        MergeCandidate{funId, *congruent, REASON_CONGRUENCE, TNode::null()});
   }
   else
   {
@@ -189,9 +192,9 @@ EqualityNodeId EqualityEngine::newApplicationNode(TNode original,
 void EqualityEngine::storeApplicationLookup(
     const FunctionApplication& funNormalized, EqualityNodeId funId)
 {
-  d_applicationLookup[funNormalized] = funId;
-  d_applicationLookups.push_back(funNormalized);
-  d_applicationLookupsCount = d_applicationLookupsCount + 1;
+  d_applicationLookup.set(funNormalized, funId);
+  d_applicationLookupsCount =
+      static_cast<uint32_t>(d_applicationLookup.logSize());
   if (funNormalized.d_type != APP_EQUALITY)
   {
     return;
@@ -303,11 +306,13 @@ void EqualityEngine::abortRegistration(
   // level; the applications themselves are not registered.
   for (const RegistrationFrame& frame : stack)
   {
-    if (frame.d_shape == RegistrationFrame::APPLICATION)
+    if (frame.d_shape == RegistrationFrame::APPLICATION
+        && d_nodeIds.contains(frame.d_term))
     {
-      d_nodeIds.erase(frame.d_term);
+      d_nodeIds.set(frame.d_term, NULL_NODE_ID);
     }
   }
+  d_nodeIdsLogSize = static_cast<uint32_t>(d_nodeIds.logSize());
   propagate();
 }
 
@@ -369,15 +374,15 @@ void EqualityEngine::finishRegistration(const RegistrationFrame& frame)
 
 bool EqualityEngine::hasTerm(TNode t) const
 {
-  return d_nodeIds.find(t) != d_nodeIds.end();
+  return findNodeId(t) != NULL_NODE_ID;
 }
 
 EqualityNodeId EqualityEngine::getNodeId(TNode t) const
 {
-  auto it = d_nodeIds.find(t);
-  AlwaysAssert(it != d_nodeIds.end())
+  EqualityNodeId id = findNodeId(t);
+  AlwaysAssert(id != NULL_NODE_ID)
       << "term " << t << " is not in the equality engine " << d_name;
-  return it->second;
+  return id;
 }
 
 const EqualityNode& EqualityEngine::getEqualityNode(TNode t) const
@@ -523,12 +528,12 @@ void EqualityEngine::addTriggerTerm(TNode t, TheoryId tag)
 
 bool EqualityEngine::isTriggerTerm(TNode t, TheoryId tag) const
 {
-  auto it = d_nodeIds.find(t);
-  if (it == d_nodeIds.end())
+  EqualityNodeId id = findNodeId(t);
+  if (id == NULL_NODE_ID)
   {
     return false;
   }
-  TriggerTermSetRef ref = d_nodeTriggerSet[findOf(it->second)];
+  TriggerTermSetRef ref = d_nodeTriggerSet[findOf(id)];
   return ref != NULL_SET_REF && getTriggerTermSet(ref).hasTrigger(tag);
 }
 

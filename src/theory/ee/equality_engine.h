@@ -21,16 +21,16 @@
 #include <bitset>
 #include <cstdlib>
 #include <cstdint>
-#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "context/cdhashmap.h"
 #include "context/cdo.h"
 #include "context/context.h"
+#include "context/dense_map.h"
+#include "context/fifo.h"
+#include "context/undo_hash_map.h"
 #include "expr/kind.h"
 #include "expr/node.h"
 #include "smt/env_obj.h"
@@ -260,16 +260,23 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
     IntStat d_constantTermsCount;
   };
 
-  /** Pairs already explained in one call, with their proofs when asked. */
-  using ExplanationCache = std::
-      unordered_map<EqualityPair, std::shared_ptr<EqProof>, PairHashFunction>;
-  /** One entry of the breadth-first search over a class's tree. */
-  struct BfsData
+  /**
+   * Pairs already explained in one call, with their proofs when asked: the
+   * map gives the pair's place in d_proofs. Emptied at the start of every
+   * call and reused, so that an explanation without a proof allocates
+   * nothing once the engine has warmed up.
+   */
+  struct ExplanationCache
   {
-    EqualityNodeId d_nodeId;
-    /** The arc by which the entry was reached; NULL_EDGE_ID at the start. */
-    EqualityEdgeId d_edgeId;
-    size_t d_previousIndex;
+    void clear()
+    {
+      d_pairs.clear();
+      d_proofs.clear();
+    }
+    /** The place of a pair explained without a proof. */
+    static constexpr uint32_t s_noProof = UINT32_MAX;
+    context::UndoHashMap<EqualityPair, uint32_t, PairHashFunction> d_pairs;
+    std::vector<std::shared_ptr<EqProof>> d_proofs;
   };
   /** One pending piece of an explanation search. */
   struct ExplainTask
@@ -299,15 +306,35 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   };
   struct ExplainState
   {
+    /** Empties the state for a new top-level explanation. */
+    void clear();
     std::vector<ExplainTask> d_tasks;
     /** The path found by the last findPath. */
     std::vector<PathStep> d_path;
-    /** Reused by every path search of one call: the search from t1. */
-    std::vector<BfsData> d_queue;
-    /** The search from t2. */
-    std::vector<BfsData> d_queueFromT2;
+    /** The t1 half of the last path, from t1 up to where the halves meet. */
+    std::vector<PathStep> d_pathFromT1;
     /** Per search with a proof, the steps of its path so far. */
     std::vector<std::vector<std::shared_ptr<EqProof>>> d_paths;
+    /** The pairs a step of a path rests on. */
+    std::vector<EqualityPair> d_subPairs;
+    ExplanationCache d_cache;
+  };
+
+  /**
+   * A stored disequality: the theories that were told (THEORY_SAT_SOLVER
+   * for those the engine records for itself) and the range of
+   * d_disequalityReasons whose equalities imply it.
+   */
+  struct DisequalityRecord
+  {
+    bool operator==(const DisequalityRecord& other) const
+    {
+      return d_tags == other.d_tags
+             && d_reasons.d_mergesStart == other.d_reasons.d_mergesStart
+             && d_reasons.d_mergesEnd == other.d_reasons.d_mergesEnd;
+    }
+    TheoryIdSet d_tags;
+    DisequalityReasonRef d_reasons;
   };
 
   /** One term being registered, with the subterms done so far. */
@@ -426,6 +453,10 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                     EqualityNodeId t2,
                     uint32_t type,
                     TNode reason);
+  /** Makes id the root of its tree in the rooted equality forest. */
+  void reroot(EqualityNodeId id);
+  /** Sets the arc to the parent of id, logging the old one. */
+  void setParentArc(EqualityNodeId id, EqualityEdgeId arc);
 
   /* Trigger-term sets. */
   TriggerTermSetRef newTriggerTermSet(TheoryIdSet newSetTags,
@@ -445,24 +476,32 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
                                   bool polarity);
 
   /* Explanations. */
+  /**
+   * Explains t1 = t2 into equalities; the pairs cached by earlier calls
+   * since the cache was last emptied are not explained again.
+   */
   void getExplanation(EqualityNodeId t1Id,
                       EqualityNodeId t2Id,
                       std::vector<TNode>& equalities,
-                      ExplanationCache& cache,
                       EqProof* eqp) const;
   /**
    * Explains the pair of an EXPLAIN task in three phases: explainedBefore,
    * findPath, pushPathTasks.
    */
-  void startExplanation(const ExplainTask& task,
-                        ExplainState& state,
-                        ExplanationCache& cache) const;
+  void startExplanation(const ExplainTask& task, ExplainState& state) const;
   /**
    * True when nothing is left to do for the pair: it was explained earlier
    * in this call (its proof is copied) or its two sides are one node.
    * Otherwise caches the pair.
    */
   bool explainedBefore(const ExplainTask& task, ExplanationCache& cache) const;
+  /** The record of the disequality of x and y, or null. */
+  const DisequalityRecord* findDisequality(EqualityNodeId x,
+                                           EqualityNodeId y) const
+  {
+    return d_disequalities.find(
+        x < y ? EqualityPair(x, y) : EqualityPair(y, x));
+  }
   /**
    * Fills state.d_path with the unique path of the equality forest between
    * t1 and t2, from the t2 end back to t1; fatal when there is none.
@@ -504,8 +543,8 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   /** The id of t, or NULL_NODE_ID when t is not registered. */
   EqualityNodeId findNodeId(TNode t) const
   {
-    auto it = d_nodeIds.find(t);
-    return it == d_nodeIds.end() ? NULL_NODE_ID : it->second;
+    const EqualityNodeId* id = d_nodeIds.find(t);
+    return id == nullptr ? NULL_NODE_ID : *id;
   }
   bool isConstant(EqualityNodeId id) const { return d_isConstant[id]; }
   bool isInternal(EqualityNodeId id) const { return d_isInternal[id]; }
@@ -522,12 +561,17 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   KindSet d_functionKinds;
   KindSet d_interpretedKinds;
   KindSet d_extOperatorKinds;
-  std::unordered_map<TNode, EqualityNodeId> d_nodeIds;
-  std::unordered_map<FunctionApplication,
-                     EqualityNodeId,
-                     FunctionApplicationHashFunction>
+  /**
+   * Backtracked by its log to d_nodeIdsLogSize. A term unregistered by a
+   * failed registration maps to NULL_NODE_ID.
+   */
+  context::UndoHashMap<TNode, EqualityNodeId, std::hash<TNode>> d_nodeIds;
+  context::CDO<uint32_t> d_nodeIdsLogSize;
+  /** The congruence table; its log holds the keys in insertion order. */
+  context::UndoHashMap<FunctionApplication,
+                       EqualityNodeId,
+                       FunctionApplicationHashFunction>
       d_applicationLookup;
-  std::vector<FunctionApplication> d_applicationLookups;
   context::CDO<uint32_t> d_applicationLookupsCount;
   std::vector<Node> d_nodes;
   context::CDO<uint32_t> d_nodesCount;
@@ -538,19 +582,30 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   std::vector<Equality> d_mergeLog;
   std::vector<EqualityEdge> d_equalityEdges;
   std::vector<EqualityEdgeId> d_equalityGraph;
+  /**
+   * The equality forest kept rooted: per node id, the arc from the node to
+   * its parent in its tree (NULL_EDGE_ID at a root). An edge hangs the
+   * tree of the smaller class from the other end, re-rooted at its own end,
+   * so that the path between two nodes of a tree runs up from both to
+   * where they meet: an explanation costs the length of its path, not the
+   * size of the class. Changes are logged and undone with the edges.
+   */
+  std::vector<EqualityEdgeId> d_parentArc;
+  std::vector<std::pair<EqualityNodeId, EqualityEdgeId>> d_parentArcLog;
+  context::CDO<uint32_t> d_parentArcLogSize;
   std::vector<Trigger> d_equalityTriggers;
   std::vector<TriggerInfo> d_triggerInfos;
   context::CDO<uint32_t> d_equalityTriggersCount;
   std::vector<TriggerId> d_nodeTriggers;
   std::vector<bool> d_isConstant;
   std::vector<uint32_t> d_subtermsToEvaluate;
-  std::deque<EqualityNodeId> d_evaluationQueue;
+  context::Fifo<EqualityNodeId> d_evaluationQueue;
   std::vector<EqualityNodeId> d_subtermEvaluates;
   context::CDO<uint32_t> d_subtermEvaluatesSize;
   std::vector<bool> d_isEquality;
   std::vector<bool> d_isInternal;
   Statistics d_stats;
-  std::deque<MergeCandidate> d_propagationQueue;
+  context::Fifo<MergeCandidate> d_propagationQueue;
   bool d_inPropagate;
   Node d_true;
   EqualityNodeId d_trueId;
@@ -566,22 +621,37 @@ class EqualityEngine : public context::ContextNotifyObj, protected EnvObj
   std::vector<TriggerSetUpdate> d_triggerTermSetUpdates;
   context::CDO<uint32_t> d_triggerTermSetUpdatesSize;
   std::vector<TriggerTermSetRef> d_nodeTriggerSet;
-  std::unordered_map<EqualityPair, DisequalityReasonRef, PairHashFunction>
-      d_disequalityReasonsMap;
-  std::vector<EqualityPair> d_deducedDisequalities;
-  context::CDO<uint64_t> d_deducedDisequalitiesSize;
   std::vector<EqualityPair> d_disequalityReasons;
   context::CDO<uint64_t> d_disequalityReasonsSize;
-  context::CDHashMap<EqualityPair, TheoryIdSet, PairHashFunction>
-      d_propagatedDisequalities;
+  /**
+   * The stored disequalities, under the pair of their node ids with the
+   * smaller first; backtracked by its log to d_disequalitiesLogSize.
+   */
+  context::UndoHashMap<EqualityPair, DisequalityRecord, PairHashFunction>
+      d_disequalities;
+  context::CDO<uint64_t> d_disequalitiesLogSize;
   std::string d_name;
+  /* Scratch space of merging, reused so that a merge allocates nothing. */
+  std::vector<TriggerId> d_triggersFired;
+  /** The false equalities of the two merged classes. */
+  std::array<std::vector<TaggedEquality>, 2> d_mergeDisequalities;
+  /** The classes getDisequalities has met. */
+  DenseSet d_visitedClasses;
+  /* Scratch space of explanations. */
+  mutable ExplainState d_explainState;
+  /** Literals of explainLit and of mkExplainLit, and the set that keeps
+   * out repeats. */
+  mutable std::vector<TNode> d_explainLiterals;
+  mutable std::vector<TNode> d_explainResult;
+  mutable context::UndoHashMap<TNode, bool, std::hash<TNode>>
+      d_explainPresent;
   /**
    * Scratch of the explanation path search, by node: the search that
-   * reached it (high 32 bits), from which end (bit 31) and its place in
-   * that end's queue. Only entries of the current search count.
+   * reached it, and whether from the t2 end (bit 0). Only entries of the
+   * current search count.
    */
   mutable std::vector<uint64_t> d_searchMarks;
-  mutable uint32_t d_searchGeneration = 0;
+  mutable uint64_t d_searchGeneration = 0;
 
   static EqualityEngineNotifyNone s_notifyNone;
 };

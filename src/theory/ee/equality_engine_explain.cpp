@@ -7,7 +7,6 @@
 // that they run in the order of a depth-first recursion: the literals and
 // the proof come out as that recursion would produce them.
 #include <algorithm>
-#include <unordered_set>
 
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
@@ -49,8 +48,8 @@ void EqualityEngine::explainEquality(TNode t1,
   EqualityNodeId t2Id = getNodeId(t2);
   if (polarity)
   {
-    ExplanationCache cache;
-    getExplanation(t1Id, t2Id, equalities, cache, eqp);
+    d_explainState.d_cache.clear();
+    getExplanation(t1Id, t2Id, equalities, eqp);
     return;
   }
   explainDisequality(t1Id, t2Id, t1, t2, equalities, eqp);
@@ -68,11 +67,12 @@ void EqualityEngine::explainDisequality(EqualityNodeId t1Id,
     eqp->d_id = REASON_TRANSITIVITY;
     eqp->d_node = NodeManager::mkNode(kind::NOT, mkEq(t1, t2));
   }
-  auto it = d_disequalityReasonsMap.find(EqualityPair(t1Id, t2Id));
-  AlwaysAssert(it != d_disequalityReasonsMap.end())
+  const DisequalityRecord* record = findDisequality(t1Id, t2Id);
+  AlwaysAssert(record != nullptr && record->d_reasons.d_mergesStart
+                                        != record->d_reasons.d_mergesEnd)
       << "no reasons stored for the disequality of " << t1 << " and " << t2;
-  DisequalityReasonRef range = it->second;
-  ExplanationCache cache;
+  DisequalityReasonRef range = record->d_reasons;
+  d_explainState.d_cache.clear();
   for (uint64_t i = range.d_mergesStart; i < range.d_mergesEnd; ++i)
   {
     EqualityPair reason = d_disequalityReasons[i];
@@ -81,7 +81,7 @@ void EqualityEngine::explainDisequality(EqualityNodeId t1Id,
     {
       eqpc = std::make_shared<EqProof>();
     }
-    getExplanation(reason.first, reason.second, equalities, cache, eqpc.get());
+    getExplanation(reason.first, reason.second, equalities, eqpc.get());
     if (eqpc == nullptr)
     {
       continue;
@@ -173,9 +173,9 @@ void EqualityEngine::explainPredicate(TNode p,
                                       std::vector<TNode>& assumptions,
                                       EqProof* eqp) const
 {
-  ExplanationCache cache;
+  d_explainState.d_cache.clear();
   getExplanation(
-      getNodeId(p), polarity ? d_trueId : d_falseId, assumptions, cache, eqp);
+      getNodeId(p), polarity ? d_trueId : d_falseId, assumptions, eqp);
 }
 
 void EqualityEngine::explainLit(TNode lit,
@@ -183,7 +183,8 @@ void EqualityEngine::explainLit(TNode lit,
 {
   bool polarity = lit.getKind() != kind::NOT;
   TNode atom = polarity ? lit : lit[0];
-  std::vector<TNode> tassumptions;
+  std::vector<TNode>& tassumptions = d_explainLiterals;
+  tassumptions.clear();
   if (atom.getKind() == kind::EQUAL)
   {
     if (!polarity)
@@ -199,11 +200,19 @@ void EqualityEngine::explainLit(TNode lit,
   {
     explainPredicate(atom, polarity, tassumptions);
   }
-  std::unordered_set<TNode> present(assumptions.begin(), assumptions.end());
+  // The first occurrence of a literal keeps its place.
+  context::UndoHashMap<TNode, bool, std::hash<TNode>>& present =
+      d_explainPresent;
+  present.clear();
+  for (TNode a : assumptions)
+  {
+    present.set(a, true);
+  }
   for (TNode a : tassumptions)
   {
-    if (present.insert(a).second)
+    if (!present.contains(a))
     {
+      present.set(a, true);
       assumptions.push_back(a);
     }
   }
@@ -211,7 +220,8 @@ void EqualityEngine::explainLit(TNode lit,
 
 Node EqualityEngine::mkExplainLit(TNode lit) const
 {
-  std::vector<TNode> assumptions;
+  std::vector<TNode>& assumptions = d_explainResult;
+  assumptions.clear();
   explainLit(lit, assumptions);
   if (assumptions.empty())
   {
@@ -224,13 +234,19 @@ Node EqualityEngine::mkExplainLit(TNode lit) const
   return nodeManager()->mkNode(kind::AND, assumptions);
 }
 
+void EqualityEngine::ExplainState::clear()
+{
+  d_tasks.clear();
+  d_paths.clear();
+}
+
 void EqualityEngine::getExplanation(EqualityNodeId t1Id,
                                     EqualityNodeId t2Id,
                                     std::vector<TNode>& equalities,
-                                    ExplanationCache& cache,
                                     EqProof* eqp) const
 {
-  ExplainState state;
+  ExplainState& state = d_explainState;
+  state.clear();
   state.d_tasks.push_back(ExplainTask{
       ExplainTask::EXPLAIN, t1Id, t2Id, NULL_EDGE_ID, unowned(eqp), 0});
   while (!state.d_tasks.empty())
@@ -239,9 +255,7 @@ void EqualityEngine::getExplanation(EqualityNodeId t1Id,
     state.d_tasks.pop_back();
     switch (task.d_kind)
     {
-      case ExplainTask::EXPLAIN:
-        startExplanation(task, state, cache);
-        break;
+      case ExplainTask::EXPLAIN: startExplanation(task, state); break;
       case ExplainTask::STEP: finishStep(task, state, equalities); break;
       case ExplainTask::ASSEMBLE: assembleExplanation(task, state); break;
     }
@@ -249,10 +263,9 @@ void EqualityEngine::getExplanation(EqualityNodeId t1Id,
 }
 
 void EqualityEngine::startExplanation(const ExplainTask& task,
-                                      ExplainState& state,
-                                      ExplanationCache& cache) const
+                                      ExplainState& state) const
 {
-  if (explainedBefore(task, cache))
+  if (explainedBefore(task, state.d_cache))
   {
     return;
   }
@@ -271,12 +284,14 @@ bool EqualityEngine::explainedBefore(const ExplainTask& task,
   EqualityPair cacheKey = eqp != nullptr ? EqualityPair(t1Id, t2Id)
                           : t1Id < t2Id  ? EqualityPair(t1Id, t2Id)
                                          : EqualityPair(t2Id, t1Id);
-  auto cached = cache.find(cacheKey);
-  if (cached != cache.end())
+  const uint32_t* cached = cache.d_pairs.find(cacheKey);
+  if (cached != nullptr)
   {
     if (eqp != nullptr)
     {
-      const EqProof* stored = cached->second.get();
+      const EqProof* stored = *cached == ExplanationCache::s_noProof
+                                  ? nullptr
+                                  : cache.d_proofs[*cached].get();
       if (stored == nullptr)
       {
         // Explained earlier in this call without a proof: reflexive.
@@ -293,7 +308,13 @@ bool EqualityEngine::explainedBefore(const ExplainTask& task,
     }
     return true;
   }
-  cache[cacheKey] = task.d_proof;
+  uint32_t proofIndex = ExplanationCache::s_noProof;
+  if (eqp != nullptr)
+  {
+    proofIndex = static_cast<uint32_t>(cache.d_proofs.size());
+    cache.d_proofs.push_back(task.d_proof);
+  }
+  cache.d_pairs.set(cacheKey, proofIndex);
 
   if (t1Id == t2Id)
   {
@@ -319,95 +340,72 @@ void EqualityEngine::findPath(EqualityNodeId t1Id,
                               EqualityNodeId t2Id,
                               ExplainState& state) const
 {
-  // The arcs of the equality graph form a forest, so the path from t1 to
-  // t2 is unique. It is searched breadth-first from both ends at once,
-  // always widening the smaller frontier: a search from one end alone
-  // visits every neighbour of a hub (the class of true has an arc to every
-  // asserted atom) before it goes deeper. Skipping the arc an entry came by
-  // is enough to avoid revisits.
+  // The arcs form a forest kept rooted (addGraphEdge), so the unique path
+  // from t1 to t2 runs up from both ends to the first node both reach. The
+  // two ends climb in turn, each marking what it passes, so the walk costs
+  // about the length of the path whatever the size of the class.
   if (d_searchMarks.size() < d_nodes.size())
   {
     d_searchMarks.resize(d_nodes.size(), 0);
   }
-  if (++d_searchGeneration == 0)
-  {
-    std::fill(d_searchMarks.begin(), d_searchMarks.end(), 0);
-    d_searchGeneration = 1;
-  }
-  const uint64_t generation = uint64_t{d_searchGeneration} << 32;
-  constexpr uint64_t fromT2Bit = uint64_t{1} << 31;
-  std::vector<BfsData>& fromT1 = state.d_queue;
-  std::vector<BfsData>& fromT2 = state.d_queueFromT2;
-  fromT1.clear();
-  fromT2.clear();
-  fromT1.push_back(BfsData{t1Id, NULL_EDGE_ID, 0});
-  fromT2.push_back(BfsData{t2Id, NULL_EDGE_ID, 0});
+  const uint64_t generation = (++d_searchGeneration) << 1;
+  constexpr uint64_t fromT2 = 1;
   d_searchMarks[t1Id] = generation;
-  d_searchMarks[t2Id] = generation | fromT2Bit;
-  size_t next1 = 0;
-  size_t next2 = 0;
-  // The meeting arc, directed from the t1 side to the t2 side.
-  size_t meet1 = 0;
-  size_t meet2 = 0;
-  EqualityEdgeId meetEdge = NULL_EDGE_ID;
-  while (meetEdge == NULL_EDGE_ID)
+  d_searchMarks[t2Id] = generation | fromT2;
+  EqualityNodeId ends[2] = {t1Id, t2Id};
+  EqualityNodeId meet = NULL_NODE_ID;
+  while (meet == NULL_NODE_ID)
   {
-    AlwaysAssert(next1 < fromT1.size() && next2 < fromT2.size())
+    AlwaysAssert(ends[0] != NULL_NODE_ID || ends[1] != NULL_NODE_ID)
         << "explaining " << d_nodes[t1Id] << " = " << d_nodes[t2Id]
         << ", which do not hold";
-    bool expandT1 = fromT1.size() - next1 <= fromT2.size() - next2;
-    std::vector<BfsData>& queue = expandT1 ? fromT1 : fromT2;
-    size_t index = expandT1 ? next1++ : next2++;
-    BfsData current = queue[index];
-    for (EqualityEdgeId e = d_equalityGraph[current.d_nodeId];
-         e != NULL_EDGE_ID;
-         e = d_equalityEdges[e].d_nextId)
+    for (uint64_t side = 0; side < 2 && meet == NULL_NODE_ID; ++side)
     {
-      if ((e ^ current.d_edgeId) < 2)
+      EqualityNodeId& end = ends[side];
+      if (end == NULL_NODE_ID)
       {
         continue;
       }
-      EqualityNodeId target = d_equalityEdges[e].d_nodeId;
-      uint64_t mark = d_searchMarks[target];
-      if ((mark & ~uint64_t{UINT32_MAX}) == generation)
+      EqualityEdgeId up = d_parentArc[end];
+      if (up == NULL_EDGE_ID)
       {
-        // In a forest only the other search can have reached it.
-        size_t other = static_cast<size_t>(mark & (fromT2Bit - 1));
-        meet1 = expandT1 ? index : other;
-        meet2 = expandT1 ? other : index;
-        meetEdge = expandT1 ? e : e ^ 1;
-        break;
+        end = NULL_NODE_ID;
+        continue;
       }
-      d_searchMarks[target] =
-          generation | (expandT1 ? 0 : fromT2Bit) | queue.size();
-      queue.push_back(BfsData{target, e, index});
+      end = d_equalityEdges[up].d_nodeId;
+      uint64_t mark = d_searchMarks[end];
+      if (mark == (generation | (side ^ fromT2)))
+      {
+        meet = end;
+      }
+      else if (mark != (generation | side))
+      {
+        d_searchMarks[end] = generation | side;
+      }
     }
   }
 
-  // The path from the t2 end back to t1.
+  // The path from the t2 end back to t1: each step goes from the node
+  // nearer t1 to the node nearer t2.
   std::vector<PathStep>& path = state.d_path;
   path.clear();
-  // On the t2 side each entry was reached from its predecessor, which is
-  // nearer t2: the step toward t2 takes the reverse arc.
-  for (size_t i = meet2; fromT2[i].d_edgeId != NULL_EDGE_ID;
-       i = fromT2[i].d_previousIndex)
+  for (EqualityNodeId x = t2Id; x != meet;)
   {
-    const BfsData& entry = fromT2[i];
-    path.push_back(PathStep{entry.d_nodeId,
-                            fromT2[entry.d_previousIndex].d_nodeId,
-                            entry.d_edgeId ^ 1});
+    EqualityEdgeId up = d_parentArc[x];
+    EqualityNodeId parent = d_equalityEdges[up].d_nodeId;
+    path.push_back(PathStep{parent, x, up ^ 1});
+    x = parent;
   }
-  std::reverse(path.begin(), path.end());
-  path.push_back(
-      PathStep{fromT1[meet1].d_nodeId, fromT2[meet2].d_nodeId, meetEdge});
-  for (size_t i = meet1; fromT1[i].d_edgeId != NULL_EDGE_ID;
-       i = fromT1[i].d_previousIndex)
+  std::vector<PathStep>& fromT1 = state.d_pathFromT1;
+  fromT1.clear();
+  for (EqualityNodeId y = t1Id; y != meet;)
   {
-    const BfsData& entry = fromT1[i];
-    path.push_back(PathStep{fromT1[entry.d_previousIndex].d_nodeId,
-                            entry.d_nodeId,
-                            entry.d_edgeId});
+    EqualityEdgeId up = d_parentArc[y];
+    EqualityNodeId parent = d_equalityEdges[up].d_nodeId;
+    fromT1.push_back(PathStep{y, parent, up});
+    y = parent;
   }
+  path.insert(path.end(), fromT1.rbegin(), fromT1.rend());
 }
 
 void EqualityEngine::pushPathTasks(const ExplainTask& task,
@@ -427,7 +425,7 @@ void EqualityEngine::pushPathTasks(const ExplainTask& task,
                                         task.d_proof,
                                         pathIndex});
   }
-  std::vector<EqualityPair> subPairs;
+  std::vector<EqualityPair>& subPairs = state.d_subPairs;
   for (size_t s = path.size(); s-- > 0;)
   {
     const PathStep& step = path[s];
@@ -445,25 +443,28 @@ void EqualityEngine::pushPathTasks(const ExplainTask& task,
                                         step.d_edge,
                                         stepProof,
                                         pathIndex});
-    std::vector<std::shared_ptr<EqProof>> subProofs;
-    for (size_t i = 0; i < subPairs.size(); ++i)
+    // The sub-proofs are the step's children in the order of the pairs;
+    // the tasks go on the stack last first.
+    size_t firstChild = 0;
+    if (stepProof != nullptr)
     {
-      std::shared_ptr<EqProof> subProof;
-      if (stepProof != nullptr)
+      firstChild = stepProof->d_children.size();
+      for (size_t i = 0; i < subPairs.size(); ++i)
       {
-        subProof = std::make_shared<EqProof>();
-        stepProof->d_children.push_back(subProof);
+        stepProof->d_children.push_back(std::make_shared<EqProof>());
       }
-      subProofs.push_back(subProof);
     }
     for (size_t i = subPairs.size(); i-- > 0;)
     {
-      state.d_tasks.push_back(ExplainTask{ExplainTask::EXPLAIN,
-                                          subPairs[i].first,
-                                          subPairs[i].second,
-                                          NULL_EDGE_ID,
-                                          subProofs[i],
-                                          0});
+      state.d_tasks.push_back(
+          ExplainTask{ExplainTask::EXPLAIN,
+                      subPairs[i].first,
+                      subPairs[i].second,
+                      NULL_EDGE_ID,
+                      stepProof == nullptr
+                          ? std::shared_ptr<EqProof>()
+                          : stepProof->d_children[firstChild + i],
+                      0});
     }
   }
 }

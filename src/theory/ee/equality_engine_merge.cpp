@@ -2,7 +2,6 @@
 // merges with congruence and trigger notifications, evaluation of
 // interpreted applications, the disequality store, and undo on pop.
 #include <algorithm>
-#include <unordered_set>
 
 #include "expr/node_builder.h"
 #include "expr/node_manager.h"
@@ -187,7 +186,7 @@ void EqualityEngine::propagate()
   }
   FlagScope inPropagate(d_inPropagate);
   // Shared by the merges of this call, which never nest.
-  std::vector<TriggerId> triggersFired;
+  std::vector<TriggerId>& triggersFired = d_triggersFired;
   while (!d_evaluationQueue.empty() || !d_propagationQueue.empty())
   {
     if (d_inConflict)
@@ -314,6 +313,42 @@ void EqualityEngine::addGraphEdge(EqualityNodeId t1,
       EqualityEdge{t1, d_equalityGraph[t2], type, reason});
   d_equalityGraph[t1] = edge;
   d_equalityGraph[t2] = edge | 1;
+  // The two ends lie in different trees (a conflict between constants
+  // joins them too). The smaller class's tree hangs from the other end.
+  if (d_equalityNodes[findOf(t1)].d_size <= d_equalityNodes[findOf(t2)].d_size)
+  {
+    reroot(t1);
+    setParentArc(t1, edge);
+  }
+  else
+  {
+    reroot(t2);
+    setParentArc(t2, edge | 1);
+  }
+  d_parentArcLogSize = static_cast<uint32_t>(d_parentArcLog.size());
+}
+
+void EqualityEngine::reroot(EqualityNodeId id)
+{
+  // Reverses the arcs on the way from id up to the root.
+  EqualityEdgeId down = NULL_EDGE_ID;
+  for (EqualityNodeId current = id; current != NULL_NODE_ID;)
+  {
+    EqualityEdgeId up = d_parentArc[current];
+    setParentArc(current, down);
+    if (up == NULL_EDGE_ID)
+    {
+      break;
+    }
+    down = up ^ 1;
+    current = d_equalityEdges[up].d_nodeId;
+  }
+}
+
+void EqualityEngine::setParentArc(EqualityNodeId id, EqualityEdgeId arc)
+{
+  d_parentArcLog.emplace_back(id, d_parentArc[id]);
+  d_parentArc[id] = arc;
 }
 
 bool EqualityEngine::merge(EqualityNodeId class1Id,
@@ -343,8 +378,12 @@ bool EqualityEngine::merge(EqualityNodeId class1Id,
       TheoryIdSetUtil::setDifference(class2Tags, class1Tags);
 
   // Collected before anything changes.
-  std::vector<TaggedEquality> class1disequalitiesToNotify;
-  std::vector<TaggedEquality> class2disequalitiesToNotify;
+  std::vector<TaggedEquality>& class1disequalitiesToNotify =
+      d_mergeDisequalities[0];
+  std::vector<TaggedEquality>& class2disequalitiesToNotify =
+      d_mergeDisequalities[1];
+  class1disequalitiesToNotify.clear();
+  class2disequalitiesToNotify.clear();
   if (!isConstant(class1Id) || !isConstant(class2Id))
   {
     getDisequalities(!isConstant(class1Id),
@@ -433,13 +472,13 @@ void EqualityEngine::reinsertApplications(EqualityNodeId class1Id,
       }
       FunctionApplication funNormalized(
           fun.d_type, findOf(fun.d_a), findOf(fun.d_b));
-      auto it = d_applicationLookup.find(funNormalized);
-      if (it != d_applicationLookup.end())
+      const EqualityNodeId* congruent = d_applicationLookup.find(funNormalized);
+      if (congruent != nullptr)
       {
-        if (findOf(funId) != findOf(it->second))
+        if (findOf(funId) != findOf(*congruent))
         {
           enqueue(MergeCandidate{
-              funId, it->second, REASON_CONGRUENCE, TNode::null()});
+              funId, *congruent, REASON_CONGRUENCE, TNode::null()});
         }
       }
       else
@@ -557,6 +596,11 @@ void EqualityEngine::backtrack()
     }
     d_equalityEdges.resize(edgesToKeep);
   }
+  for (size_t i = d_parentArcLog.size(); i-- > d_parentArcLogSize;)
+  {
+    d_parentArc[d_parentArcLog[i].first] = d_parentArcLog[i].second;
+  }
+  d_parentArcLog.resize(d_parentArcLogSize);
 
   for (size_t i = d_triggerTermSetUpdates.size();
        i-- > d_triggerTermSetUpdatesSize;)
@@ -574,11 +618,7 @@ void EqualityEngine::backtrack()
   d_equalityTriggers.resize(d_equalityTriggersCount);
   d_triggerInfos.resize(d_equalityTriggersCount);
 
-  for (size_t i = d_applicationLookups.size(); i-- > d_applicationLookupsCount;)
-  {
-    d_applicationLookup.erase(d_applicationLookups[i]);
-  }
-  d_applicationLookups.resize(d_applicationLookupsCount);
+  d_applicationLookup.undoTo(d_applicationLookupsCount);
 
   for (size_t i = d_subtermEvaluates.size(); i-- > d_subtermEvaluatesSize;)
   {
@@ -586,11 +626,11 @@ void EqualityEngine::backtrack()
   }
   d_subtermEvaluates.resize(d_subtermEvaluatesSize);
 
+  d_nodeIds.undoTo(d_nodeIdsLogSize);
   if (d_nodes.size() > d_nodesCount)
   {
     for (size_t i = d_nodes.size(); i-- > d_nodesCount;)
     {
-      d_nodeIds.erase(d_nodes[i]);
       const FunctionApplication& app = d_applications[i].d_asCreated;
       if (!app.isNull())
       {
@@ -608,6 +648,7 @@ void EqualityEngine::backtrack()
     d_applications.resize(count);
     d_equalityNodes.resize(count);
     d_equalityGraph.resize(count);
+    d_parentArc.resize(count);
     d_nodeTriggers.resize(count);
     d_nodeTriggerSet.resize(count);
     d_isConstant.resize(count);
@@ -616,18 +657,8 @@ void EqualityEngine::backtrack()
     d_subtermsToEvaluate.resize(count);
   }
 
-  if (d_deducedDisequalities.size() > d_deducedDisequalitiesSize)
-  {
-    for (size_t i = d_deducedDisequalities.size();
-         i-- > d_deducedDisequalitiesSize;)
-    {
-      const EqualityPair& pair = d_deducedDisequalities[i];
-      d_disequalityReasonsMap.erase(pair);
-      d_disequalityReasonsMap.erase(EqualityPair(pair.second, pair.first));
-    }
-    d_disequalityReasons.resize(d_disequalityReasonsSize);
-    d_deducedDisequalities.resize(d_deducedDisequalitiesSize);
-  }
+  d_disequalities.undoTo(d_disequalitiesLogSize);
+  d_disequalityReasons.resize(d_disequalityReasonsSize);
 }
 
 /* Evaluation of interpreted applications. */
@@ -714,31 +745,29 @@ bool EqualityEngine::areDisequalIds(EqualityNodeId t1Id,
     return true;
   }
   EqualityNodeId falseClassId = findOf(d_falseId);
-  auto it = d_applicationLookup.find(
+  const EqualityNodeId* eqId = d_applicationLookup.find(
       FunctionApplication(APP_EQUALITY, t1ClassId, t2ClassId));
-  if (it != d_applicationLookup.end() && findOf(it->second) == falseClassId)
+  if (eqId != nullptr && findOf(*eqId) == falseClassId)
   {
     if (ensure)
     {
-      const FunctionApplication& app = d_applications[it->second].d_asCreated;
+      EqualityNodeId id = *eqId;
+      const FunctionApplication& app = d_applications[id].d_asCreated;
       self->storeDerivedDisequality(
-          t1Id,
-          t2Id,
-          {{t1Id, app.d_a}, {it->second, d_falseId}, {t2Id, app.d_b}});
+          t1Id, t2Id, {{t1Id, app.d_a}, {id, d_falseId}, {t2Id, app.d_b}});
     }
     return true;
   }
-  it = d_applicationLookup.find(
+  eqId = d_applicationLookup.find(
       FunctionApplication(APP_EQUALITY, t2ClassId, t1ClassId));
-  if (it != d_applicationLookup.end() && findOf(it->second) == falseClassId)
+  if (eqId != nullptr && findOf(*eqId) == falseClassId)
   {
     if (ensure)
     {
-      const FunctionApplication& app = d_applications[it->second].d_asCreated;
+      EqualityNodeId id = *eqId;
+      const FunctionApplication& app = d_applications[id].d_asCreated;
       self->storeDerivedDisequality(
-          t1Id,
-          t2Id,
-          {{t2Id, app.d_a}, {it->second, d_falseId}, {t1Id, app.d_b}});
+          t1Id, t2Id, {{t2Id, app.d_a}, {id, d_falseId}, {t1Id, app.d_b}});
     }
     return true;
   }
@@ -758,40 +787,34 @@ bool EqualityEngine::hasPropagatedDisequality(TheoryId tag,
                                               EqualityNodeId x,
                                               EqualityNodeId y) const
 {
-  auto it = d_propagatedDisequalities.find(EqualityPair(x, y));
-  return it != d_propagatedDisequalities.end()
-         && TheoryIdSetUtil::setContains(tag, it->second);
+  const DisequalityRecord* record = findDisequality(x, y);
+  return record != nullptr && TheoryIdSetUtil::setContains(tag, record->d_tags);
 }
 
 bool EqualityEngine::hasPropagatedDisequality(EqualityNodeId x,
                                               EqualityNodeId y) const
 {
-  return d_propagatedDisequalities.find(EqualityPair(x, y))
-         != d_propagatedDisequalities.end();
+  return findDisequality(x, y) != nullptr;
 }
 
 void EqualityEngine::storePropagatedDisequality(TheoryId tag,
                                                 EqualityNodeId x,
                                                 EqualityNodeId y)
 {
-  EqualityPair pair1(x, y);
-  EqualityPair pair2(y, x);
-  auto it = d_propagatedDisequalities.find(pair1);
-  TheoryIdSet tags = it == d_propagatedDisequalities.end() ? 0 : it->second;
-  tags = TheoryIdSetUtil::setInsert(tag, tags);
-  d_propagatedDisequalities.insert(pair1, tags);
-  d_propagatedDisequalities.insert(pair2, tags);
+  const DisequalityRecord* old = findDisequality(x, y);
+  DisequalityRecord record =
+      old == nullptr ? DisequalityRecord{0, DisequalityReasonRef{0, 0}} : *old;
+  record.d_tags = TheoryIdSetUtil::setInsert(tag, record.d_tags);
   if (d_disequalityReasons.size() > d_disequalityReasonsSize)
   {
     // The reasons appended since the last record belong to this pair.
-    d_deducedDisequalities.push_back(pair1);
-    d_deducedDisequalitiesSize = d_deducedDisequalities.size();
-    DisequalityReasonRef ref{d_disequalityReasonsSize,
+    record.d_reasons =
+        DisequalityReasonRef{d_disequalityReasonsSize,
                              d_disequalityReasons.size()};
     d_disequalityReasonsSize = d_disequalityReasons.size();
-    d_disequalityReasonsMap[pair1] = ref;
-    d_disequalityReasonsMap[pair2] = ref;
   }
+  d_disequalities.set(x < y ? EqualityPair(x, y) : EqualityPair(y, x), record);
+  d_disequalitiesLogSize = d_disequalities.logSize();
 }
 
 void EqualityEngine::getDisequalities(bool allowConstants,
@@ -803,7 +826,8 @@ void EqualityEngine::getDisequalities(bool allowConstants,
   {
     return;
   }
-  std::unordered_set<EqualityNodeId> alreadyVisited;
+  DenseSet& alreadyVisited = d_visitedClasses;
+  alreadyVisited.removeAll();
   EqualityNodeId falseClassId = findOf(d_falseId);
   EqualityNodeId currentId = classId;
   do
@@ -827,10 +851,11 @@ void EqualityEngine::getDisequalities(bool allowConstants,
         out.clear();
         return;
       }
-      if (!alreadyVisited.insert(toCompareClassId).second)
+      if (alreadyVisited.contains(toCompareClassId))
       {
         continue;
       }
+      alreadyVisited.add(toCompareClassId);
       TriggerTermSetRef setRef = d_nodeTriggerSet[toCompareClassId];
       if ((isConstant(toCompareClassId) && !allowConstants)
           || setRef == NULL_SET_REF)

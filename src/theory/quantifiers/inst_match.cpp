@@ -1,14 +1,27 @@
 #include "theory/quantifiers/inst_match.h"
 
+#include <algorithm>
 #include <ostream>
 
+#include "theory/quantifiers/ieval/inst_evaluator.h"
 #include "theory/quantifiers/quantifiers_state.h"
+#include "theory/quantifiers/term_registry.h"
 
 namespace tovra::internal::theory::quantifiers {
 
-InstMatch::InstMatch(Env& env, QuantifiersState& qs, TermRegistry&, Node q)
-    : EnvObj(env), d_qs(qs), d_vals(q[0].getNumChildren()), d_quant(q)
+InstMatch::InstMatch(Env& env, QuantifiersState& qs, TermRegistry& tr, Node q)
+    : EnvObj(env), d_qs(qs), d_tr(tr), d_vals(q[0].getNumChildren()), d_quant(q)
 {
+}
+
+void InstMatch::setEvaluatorMode(ieval::TermEvaluatorMode tev)
+{
+  d_ieval = d_tr.getEvaluator(d_quant, tev);
+  if (d_ieval != nullptr)
+  {
+    d_ieval->resetAll(true);
+  }
+  d_pushed.clear();
 }
 
 bool InstMatch::set(size_t i, TNode n)
@@ -17,8 +30,41 @@ bool InstMatch::set(size_t i, TNode n)
   {
     return d_qs.areEqual(d_vals[i], n);
   }
+  if (d_ieval != nullptr)
+  {
+    if (!d_ieval->push(d_quant[0][i], n))
+    {
+      return false;
+    }
+    if (d_qs.isInConflict())
+    {
+      d_ieval->pop();
+      return false;
+    }
+    d_pushed.push_back(i);
+  }
   d_vals[i] = n;
   return true;
+}
+
+void InstMatch::reset(size_t i)
+{
+  if (d_ieval != nullptr)
+  {
+    auto it = std::find(d_pushed.begin(), d_pushed.end(), i);
+    if (it != d_pushed.end())
+    {
+      // back to the level before slot i's push
+      while (d_pushed.end() != it)
+      {
+        d_ieval->pop();
+        d_vals[d_pushed.back()] = Node::null();
+        d_pushed.pop_back();
+      }
+      return;
+    }
+  }
+  d_vals[i] = Node::null();
 }
 
 void InstMatch::resetAll()
@@ -27,6 +73,11 @@ void InstMatch::resetAll()
   {
     v = Node::null();
   }
+  if (d_ieval != nullptr)
+  {
+    d_ieval->resetAll(true);
+  }
+  d_pushed.clear();
 }
 
 bool InstMatch::isComplete() const

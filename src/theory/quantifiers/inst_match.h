@@ -8,20 +8,27 @@
 
 #include "expr/node.h"
 #include "smt/env_obj.h"
+#include "theory/quantifiers/ieval/term_evaluator_mode.h"
 
 namespace tovra::internal::theory::quantifiers {
+
+namespace ieval {
+class InstEvaluator;
+}
 
 class QuantifiersState;
 class TermRegistry;
 
 /**
- * Instantiation evaluators, which may reject an assignment early, are not
- * built: assignments are checked against the slots alone.
+ * With an instantiation evaluator, every assignment is pushed to it, which
+ * may refuse it early; the evaluator keeps one level per filled slot.
  */
 class InstMatch : protected EnvObj
 {
  public:
   InstMatch(Env& env, QuantifiersState& qs, TermRegistry& tr, Node q);
+  /** Takes the evaluator of the formula in mode tev (none when null). */
+  void setEvaluatorMode(ieval::TermEvaluatorMode tev);
 
   /** The term of slot i, null when empty. */
   Node get(size_t i) const { return d_vals[i]; }
@@ -31,7 +38,11 @@ class InstMatch : protected EnvObj
    * equals n.
    */
   bool set(size_t i, TNode n);
-  void reset(size_t i) { d_vals[i] = Node::null(); }
+  /**
+   * Empties slot i; with an evaluator, also the slots filled after it,
+   * whose assignments are undone with its own.
+   */
+  void reset(size_t i);
   void resetAll();
   bool isComplete() const;
   bool empty() const;
@@ -39,7 +50,11 @@ class InstMatch : protected EnvObj
 
  private:
   QuantifiersState& d_qs;
+  TermRegistry& d_tr;
   std::vector<Node> d_vals;
+  ieval::InstEvaluator* d_ieval = nullptr;
+  /** The slots pushed to the evaluator, in push order. */
+  std::vector<size_t> d_pushed;
   Node d_quant;
 };
 

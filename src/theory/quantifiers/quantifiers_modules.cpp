@@ -5,6 +5,7 @@
 #include "theory/quantifiers/alpha_equivalence.h"
 #include "theory/quantifiers/ematching/instantiation_engine.h"
 #include "theory/quantifiers/oracle_engine.h"
+#include "theory/quantifiers/quant_conflict_find.h"
 #include "theory/quantifiers/relevant_domain.h"
 
 namespace tovra::internal::theory::quantifiers {
@@ -31,6 +32,11 @@ void QuantifiersModules::initialize(Env& env,
   {
     // Enumerative instantiation, which reads it, is not built.
     d_rel_dom = std::make_unique<RelevantDomain>(env, qs, qr, tr);
+  }
+  if (opts.quantifiers.cbqi)
+  {
+    d_qcf = std::make_unique<QuantConflictFind>(env, qs, qim, qr, tr);
+    modules.push_back(d_qcf.get());
   }
   if (opts.quantifiers.eMatching)
   {

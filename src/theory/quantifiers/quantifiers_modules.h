@@ -15,6 +15,7 @@ namespace theory::quantifiers {
 class AlphaEquivalence;
 class InstantiationEngine;
 class OracleEngine;
+class QuantConflictFind;
 class QModelBuilder;
 class QuantifiersInferenceManager;
 class QuantifiersModule;
@@ -25,11 +26,11 @@ class RelevantDomain;
 class TermRegistry;
 
 /**
- * Of the modules, e-matching and the oracle engine are built so far;
- * alpha-equivalence and the relevant domain are utilities made here too.
- * The options that select the others are switched off when the solver
- * finishes its initialisation (refused when the user sets them), so none
- * is asked for.
+ * Of the modules, the conflict finder, e-matching and the oracle engine
+ * are built so far; alpha-equivalence and the relevant domain are
+ * utilities made here too. The options that select the others are switched
+ * off when the solver finishes its initialisation (refused when the user
+ * sets them), so none is asked for.
  */
 class QuantifiersModules
 {
@@ -55,6 +56,7 @@ class QuantifiersModules
  private:
   std::unique_ptr<AlphaEquivalence> d_alphaEquiv;
   std::unique_ptr<RelevantDomain> d_rel_dom;
+  std::unique_ptr<QuantConflictFind> d_qcf;
   std::unique_ptr<InstantiationEngine> d_inst_engine;
   std::unique_ptr<OracleEngine> d_oracleEngine;
 };

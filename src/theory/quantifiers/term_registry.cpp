@@ -6,6 +6,7 @@
 #include "theory/quantifiers/entailment_check.h"
 #include "theory/quantifiers/first_order_model.h"
 #include "theory/quantifiers/ho_term_database.h"
+#include "theory/quantifiers/ieval/inst_evaluator_manager.h"
 #include "theory/quantifiers/oracle_checker.h"
 #include "theory/quantifiers/quantifiers_state.h"
 #include "theory/quantifiers/term_database.h"
@@ -23,6 +24,7 @@ TermRegistry::TermRegistry(Env& env,
       d_termDb(env.getLogicInfo().isHigherOrder() ? new HoTermDb(env, qs, qr)
                                                   : new TermDb(env, qs, qr)),
       d_echeck(new EntailmentCheck(env, qs, *d_termDb)),
+      d_ievalMan(new ieval::InstEvaluatorManager(env, qs, *d_termDb)),
       d_qmodel(nullptr)
 {
   if (options().quantifiers.oracles)
@@ -32,6 +34,12 @@ TermRegistry::TermRegistry(Env& env,
 }
 
 TermRegistry::~TermRegistry() {}
+
+ieval::InstEvaluator* TermRegistry::getEvaluator(Node q,
+                                                 ieval::TermEvaluatorMode tev)
+{
+  return d_ievalMan->getEvaluator(q, tev);
+}
 
 void TermRegistry::finishInit(FirstOrderModel* fm,
                               QuantifiersInferenceManager* qim)

@@ -9,8 +9,14 @@
 #include "expr/node.h"
 #include "expr/type_node.h"
 #include "smt/env_obj.h"
+#include "theory/quantifiers/ieval/term_evaluator_mode.h"
 
 namespace tovra::internal::theory::quantifiers {
+
+namespace ieval {
+class InstEvaluator;
+class InstEvaluatorManager;
+}  // namespace ieval
 
 class EntailmentCheck;
 class FirstOrderModel;
@@ -51,6 +57,12 @@ class TermRegistry : protected EnvObj
   TermEnumeration* getTermEnumeration() const { return d_termEnum.get(); }
   TermPools* getTermPools() const { return d_termPools.get(); }
   FirstOrderModel* getModel() const { return d_qmodel; }
+  ieval::InstEvaluatorManager* getInstEvaluatorManager() const
+  {
+    return d_ievalMan.get();
+  }
+  /** The instantiation evaluator of q in mode tev, or null. */
+  ieval::InstEvaluator* getEvaluator(Node q, ieval::TermEvaluatorMode tev);
 
  private:
   void addTermInternal(TNode n, bool withinQuant);
@@ -60,6 +72,7 @@ class TermRegistry : protected EnvObj
   std::unique_ptr<TermDb> d_termDb;
   std::unique_ptr<EntailmentCheck> d_echeck;
   std::unique_ptr<OracleChecker> d_ochecker;
+  std::unique_ptr<ieval::InstEvaluatorManager> d_ievalMan;
   FirstOrderModel* d_qmodel;
 };
 

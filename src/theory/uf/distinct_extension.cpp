@@ -25,7 +25,7 @@ DistinctExtension::DistinctExtension(Env& env,
       d_negFacts(context()),
       d_negFactsDone(context(), 0),
       d_posFacts(context()),
-      d_pendingConflict(context(), Node::null())
+      d_pendingConflict(context(), PendingConflict())
 {
   if (env.isTheoryProofProducing())
   {
@@ -36,12 +36,6 @@ DistinctExtension::DistinctExtension(Env& env,
 }
 
 DistinctExtension::~DistinctExtension() {}
-
-void DistinctExtension::resizeLists(const Node& r, uint64_t n)
-{
-  d_repFacts[r].resize(n);
-  d_repTerms[r].resize(n);
-}
 
 void DistinctExtension::sendConflict(const Node& eq, const Node& atom)
 {
@@ -65,26 +59,31 @@ void DistinctExtension::assertDistinct(TNode atom, bool pol, TNode fact)
     return;
   }
   d_posFacts.push_back(fact);
-  std::unordered_map<Node, Node> childOf;
+  // A representative is a child or a term the equality engine holds, so
+  // it outlives the call.
+  context::UndoHashMap<TNode, TNode, std::hash<TNode>>& childOf = d_childOf;
+  childOf.clear();
   for (TNode c : atom)
   {
-    Node r = d_state.getRepresentative(c);
-    auto it = childOf.find(r);
-    if (it != childOf.end())
+    TNode r = d_state.getRepresentative(c);
+    if (const TNode* other = childOf.find(r))
     {
-      sendConflict(it->second.eqNode(c), fact);
+      sendConflict(other->eqNode(c), fact);
       return;
     }
-    childOf[r] = c;
+    childOf.set(r, c);
   }
   for (const auto& [r, c] : childOf)
   {
     auto it = d_repFactCount.find(r);
     uint64_t n = it == d_repFactCount.end() ? 0 : (*it).second;
     d_repFactCount[r] = n + 1;
-    resizeLists(r, n);
-    d_repFacts[r].push_back(fact);
-    d_repTerms[r].push_back(c);
+    std::vector<Node>& facts = d_repFacts[r];
+    std::vector<Node>& terms = d_repTerms[r];
+    facts.resize(n);
+    terms.resize(n);
+    facts.push_back(fact);
+    terms.push_back(c);
   }
 }
 
@@ -96,35 +95,36 @@ void DistinctExtension::eqNotifyMerge(TNode t1, TNode t2)
     return;
   }
   uint64_t k2 = (*it2).second;
-  const std::vector<Node>& facts2 = d_repFacts[t2];
-  const std::vector<Node>& terms2 = d_repTerms[t2];
   auto it1 = d_repFactCount.find(t1);
   uint64_t k1 = it1 == d_repFactCount.end() ? 0 : (*it1).second;
-  resizeLists(t1, k1);
+  // Elements of the maps stay where they are when the maps grow.
+  const std::vector<Node>& facts2 = d_repFacts[t2];
+  const std::vector<Node>& terms2 = d_repTerms[t2];
+  std::vector<Node>& facts1 = d_repFacts[t1];
+  std::vector<Node>& terms1 = d_repTerms[t1];
+  facts1.resize(k1);
+  terms1.resize(k1);
   if (k1 > 0)
   {
     // The first position of each atom of t2, so that the search for a
     // shared atom is linear.
-    std::unordered_map<Node, uint64_t> firstOf;
+    context::UndoHashMap<TNode, uint64_t, std::hash<TNode>>& firstOf =
+        d_firstOf;
+    firstOf.clear();
     for (uint64_t j = k2; j > 0; --j)
     {
-      firstOf[facts2[j - 1]] = j - 1;
+      firstOf.set(facts2[j - 1], j - 1);
     }
-    const std::vector<Node>& facts1 = d_repFacts[t1];
     for (uint64_t i = 0; i < k1; ++i)
     {
-      auto j = firstOf.find(facts1[i]);
-      if (j != firstOf.end())
+      if (const uint64_t* j = firstOf.find(facts1[i]))
       {
         // The atom has a child in each merged class.
-        Node eq = d_repTerms[t1][i].eqNode(terms2[j->second]);
-        d_pendingConflict = nodeManager()->mkAnd(std::vector<Node>{eq, facts1[i]});
+        d_pendingConflict = PendingConflict{terms1[i], terms2[*j], facts1[i]};
         return;
       }
     }
   }
-  std::vector<Node>& facts1 = d_repFacts[t1];
-  std::vector<Node>& terms1 = d_repTerms[t1];
   facts1.insert(facts1.end(), facts2.begin(), facts2.begin() + k2);
   terms1.insert(terms1.end(), terms2.begin(), terms2.begin() + k2);
   d_repFactCount[t1] = k1 + k2;
@@ -132,10 +132,10 @@ void DistinctExtension::eqNotifyMerge(TNode t1, TNode t2)
 
 void DistinctExtension::check(Theory::Effort level)
 {
-  Node pending = d_pendingConflict.get();
-  if (!pending.isNull())
+  const PendingConflict& pending = d_pendingConflict.get();
+  if (!pending.d_atom.isNull())
   {
-    sendConflict(pending[0], pending[1]);
+    sendConflict(pending.d_left.eqNode(pending.d_right), pending.d_atom);
     return;
   }
   if (level != Theory::EFFORT_LAST_CALL)

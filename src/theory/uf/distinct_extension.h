@@ -7,13 +7,14 @@
 #define TOVRA__THEORY__UF__DISTINCT_EXTENSION_H
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "context/cdhashmap.h"
 #include "context/cdlist.h"
 #include "context/cdo.h"
+#include "context/undo_hash_map.h"
 #include "expr/node.h"
 #include "smt/env_obj.h"
 #include "theory/theory.h"
@@ -58,8 +59,6 @@ class DistinctExtension : protected EnvObj
   bool needsCheckLastEffort() const;
 
  private:
-  /** The lists of r cut (or padded) to n entries. */
-  void resizeLists(const Node& r, uint64_t n);
   /** Sends the conflict that eq, two children of atom equal, shows. */
   void sendConflict(const Node& eq, const Node& atom);
   /** Sends the lemmas of the negated atoms not yet reduced; any sent? */
@@ -73,9 +72,9 @@ class DistinctExtension : protected EnvObj
   /** How many leading entries of a representative's lists are valid. */
   context::CDHashMap<Node, uint64_t> d_repFactCount;
   /** The asserted atoms with a child in a representative's class. */
-  std::map<Node, std::vector<Node>> d_repFacts;
+  std::unordered_map<Node, std::vector<Node>> d_repFacts;
   /** Parallel to d_repFacts: the child of that atom in the class. */
-  std::map<Node, std::vector<Node>> d_repTerms;
+  std::unordered_map<Node, std::vector<Node>> d_repTerms;
   context::CDList<Node> d_negFacts;
   /** How many entries of d_negFacts were reduced. */
   context::CDO<uint64_t> d_negFactsDone;
@@ -83,8 +82,27 @@ class DistinctExtension : protected EnvObj
   /** Only with theory proofs. */
   std::shared_ptr<DistinctProofGenerator> d_proofGen;
   std::shared_ptr<EagerProofGenerator> d_conflictPg;
-  /** A conflict found by a merge: (and eq atom). */
-  context::CDO<Node> d_pendingConflict;
+  /**
+   * A conflict found by a merge: two children of an atom that became
+   * equal. Its formula (and (= left right) atom) is built only when it is
+   * sent, since later merges may replace it first. The atom and its
+   * children stay alive while the atom is asserted, which is at least as
+   * long as the level that set the conflict.
+   */
+  struct PendingConflict
+  {
+    TNode d_left;
+    TNode d_right;
+    TNode d_atom;
+  };
+  context::CDO<PendingConflict> d_pendingConflict;
+  /**
+   * Scratch space, reused so that a merge allocates nothing: the first
+   * place of each atom in the lists of the absorbed class, and the child
+   * of each class among the children of an asserted atom.
+   */
+  context::UndoHashMap<TNode, uint64_t, std::hash<TNode>> d_firstOf;
+  context::UndoHashMap<TNode, TNode, std::hash<TNode>> d_childOf;
 };
 
 }  // namespace uf

@@ -1,6 +1,7 @@
 // Explanations of the equality engine: the asserted literals behind each
 // fact, their order, minimality, the proof trees, and a check that the
 // literals really imply the fact.
+#include <algorithm>
 #include <random>
 
 #include "equality_engine_fixture.h"
@@ -224,6 +225,51 @@ TEST_F(EqualityEngineTest, DeepTermsNeedNoDeepStack)
   EXPECT_EQ(pf.d_node, eq(fa, fb));
 }
 
+/**
+ * Checks each equality and disequality that ee holds among terms: its
+ * explanation uses only literals of asserted and, asserted alone into
+ * checker in a fresh level, gives the fact back. Returns the facts checked.
+ */
+size_t checkExplanations(EqualityEngine& ee,
+                         EqualityEngine& checker,
+                         context::Context* context,
+                         const std::vector<Node>& terms,
+                         const std::vector<Node>& asserted)
+{
+  size_t checked = 0;
+  for (const Node& s : terms)
+  {
+    for (const Node& t : terms)
+    {
+      bool equal = ee.areEqual(s, t);
+      if (!equal && !ee.areDisequal(s, t, false))
+      {
+        continue;
+      }
+      Node lit = equal ? s.eqNode(t) : s.eqNode(t).notNode();
+      Lits lits;
+      ee.explainLit(lit, lits);
+      context::Context::ScopedPush push(context);
+      for (TNode l : lits)
+      {
+        EXPECT_NE(std::find(asserted.begin(), asserted.end(), l),
+                  asserted.end())
+            << l << " explains " << lit << " but is not asserted";
+        bool polarity = l.getKind() != kind::NOT;
+        TNode atom = polarity ? l : l[0];
+        checker.assertEquality(atom, polarity, l);
+      }
+      checker.addTerm(s);
+      checker.addTerm(t);
+      EXPECT_TRUE(equal ? checker.areEqual(s, t)
+                        : checker.areDisequal(s, t, false))
+          << lit;
+      ++checked;
+    }
+  }
+  return checked;
+}
+
 TEST_F(EqualityEngineTest, ExplanationsImplyTheirFacts)
 {
   makeEngine();
@@ -254,36 +300,84 @@ TEST_F(EqualityEngineTest, ExplanationsImplyTheirFacts)
     assertDiseq(pick(), pick());
   }
   ASSERT_TRUE(d_ee->consistent());
-  size_t checked = 0;
-  for (const Node& s : terms)
+  EXPECT_GT(checkExplanations(*d_ee, checker, context(), terms, d_reasons),
+            terms.size());
+}
+
+TEST_F(EqualityEngineTest, ExplanationsAfterBacktracking)
+{
+  // Equalities asserted over many levels, some of them popped again: what
+  // remains is explained by the literals still asserted, whatever the
+  // popped merges had done to the shape of the classes.
+  makeEngine();
+  std::vector<Node> atoms;
+  for (int i = 0; i < 8; ++i)
   {
-    for (const Node& t : terms)
+    atoms.push_back(d_nm.mkVar("x" + std::to_string(i), d_u));
+  }
+  std::vector<Node> terms = atoms;
+  for (const Node& x : atoms)
+  {
+    terms.push_back(f(x));
+  }
+  for (const Node& t : terms)
+  {
+    d_ee->addTerm(t);
+  }
+  EqualityEngine checker(*d_env, context(), "checker", true);
+  checker.addFunctionKind(kind::APPLY_UF);
+  std::mt19937 rng(11);
+  auto pick = [&] {
+    return terms[std::uniform_int_distribution<size_t>(0,
+                                                       terms.size() - 1)(rng)];
+  };
+  std::vector<Node> asserted;
+  std::vector<size_t> levels;
+  size_t checked = 0;
+  for (int round = 0; round < 40; ++round)
+  {
+    if (!levels.empty() && (rng() % 3 == 0 || levels.size() > 6))
     {
-      bool equal = d_ee->areEqual(s, t);
-      if (!equal && !d_ee->areDisequal(s, t, false))
+      context()->pop();
+      asserted.resize(levels.back());
+      levels.pop_back();
+    }
+    else
+    {
+      context()->push();
+      levels.push_back(asserted.size());
+      // Mostly consistent: no equality of known disequal terms and the
+      // other way round.
+      for (int i = 0; i < 2; ++i)
       {
-        continue;
+        Node x = pick();
+        Node y = pick();
+        if (!d_ee->areDisequal(x, y, false))
+        {
+          asserted.push_back(keep(eq(x, y)));
+          d_ee->assertEquality(asserted.back(), true, asserted.back());
+        }
       }
-      Node lit = equal ? eq(s, t) : eq(s, t).notNode();
-      Lits lits;
-      d_ee->explainLit(lit, lits);
-      // Asserted alone in a fresh level, the literals give the fact back.
-      context::Context::ScopedPush push(context());
-      for (TNode l : lits)
+      Node x = pick();
+      Node y = pick();
+      if (rng() % 2 == 0 && !d_ee->areEqual(x, y))
       {
-        bool polarity = l.getKind() != kind::NOT;
-        TNode atom = polarity ? l : l[0];
-        checker.assertEquality(atom, polarity, l);
+        asserted.push_back(keep(eq(x, y).notNode()));
+        d_ee->assertEquality(eq(x, y), false, asserted.back());
       }
-      checker.addTerm(s);
-      checker.addTerm(t);
-      EXPECT_TRUE(equal ? checker.areEqual(s, t)
-                        : checker.areDisequal(s, t, false))
-          << lit;
-      ++checked;
+    }
+    if (d_ee->consistent())
+    {
+      checked +=
+          checkExplanations(*d_ee, checker, context(), terms, asserted);
     }
   }
-  EXPECT_GT(checked, terms.size());
+  while (!levels.empty())
+  {
+    context()->pop();
+    levels.pop_back();
+  }
+  EXPECT_GT(checked, 40 * terms.size());
 }
 
 }  // namespace

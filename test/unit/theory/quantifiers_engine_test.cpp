@@ -347,8 +347,9 @@ TEST_F(QuantEngineTest, RelevantDomains)
 
 TEST_F(QuantEngineTest, ModulesFollowTheOptions)
 {
-  // With the defaults only e-matching is built; oracles bring the oracle
-  // engine, enumerative instantiation the relevant domain it reads.
+  // With the defaults the conflict finder and e-matching are built; oracles
+  // bring the oracle engine, enumerative instantiation the relevant domain
+  // it reads.
   opts().write_quantifiers().oracles = true;
   opts().write_quantifiers().enumInst = true;
   makeEngine("UF");
@@ -358,17 +359,19 @@ TEST_F(QuantEngineTest, ModulesFollowTheOptions)
   std::vector<QuantifiersModule*> order;
   modules.initialize(
       *d_env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
-  ASSERT_EQ(order.size(), 2u);
-  EXPECT_EQ(order[0]->identify(), "ematching");
-  EXPECT_EQ(order[1]->identify(), "OracleEngine");
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0]->identify(), "cbqi");
+  EXPECT_EQ(order[1]->identify(), "ematching");
+  EXPECT_EQ(order[2]->identify(), "OracleEngine");
   EXPECT_NE(modules.getRelevantDomain(), nullptr);
   Options plain;
   Env env(&d_nm, &plain);
   QuantifiersModules none;
   order.clear();
   none.initialize(env, qstate(), qim(), qr, tq().getTermRegistry(), nullptr, order);
-  ASSERT_EQ(order.size(), 1u);
-  EXPECT_EQ(order[0]->identify(), "ematching");
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0]->identify(), "cbqi");
+  EXPECT_EQ(order[1]->identify(), "ematching");
   EXPECT_EQ(none.getRelevantDomain(), nullptr);
   EXPECT_EQ(none.getOracleEngine(), nullptr);
 }

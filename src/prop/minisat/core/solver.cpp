@@ -205,6 +205,21 @@ void Solver::detachClause(CRef cr, bool strict)
   }
 }
 
+void Solver::addRemovable(CRef cr)
+{
+  removableClauses.push(cr);
+  if (ca[cr].size() == 2) binaryRemovable++;
+}
+
+void Solver::countBinaryRemovable()
+{
+  binaryRemovable = 0;
+  for (int32_t i = 0; i < removableClauses.size(); i++)
+  {
+    if (ca[removableClauses[i]].size() == 2) binaryRemovable++;
+  }
+}
+
 bool Solver::locked(CRef cr) const
 {
   const Clause& c = ca[cr];

@@ -302,6 +302,14 @@ class Solver : protected EnvObj
   vec<CRef> persistentClauses;
   /** Learned clauses, removable lemmas and reasons. */
   vec<CRef> removableClauses;
+  /**
+   * The binary clauses among removableClauses. Reduction never removes
+   * them, so they do not count toward its trigger: theory reasons of two
+   * literals pile up in the CDCL(T) search, and once they alone reached
+   * the limit every decision re-sorted the whole database to remove
+   * nothing.
+   */
+  int32_t binaryRemovable = 0;
   double claInc;
   vec<double> activity;
   double varInc;
@@ -328,6 +336,10 @@ class Solver : protected EnvObj
   vec<Lit> analyzeStack;
   vec<Lit> analyzeToClear;
   vec<Lit> addTmp;
+  /** Scratch space of the theory hooks, reused at every call. */
+  std::vector<prop::SatLiteral> theoryPropagated;
+  prop::SatClause explanationTmp;
+  vec<Lit> reasonTmp;
   double learntLimit;
   double learntAdjustConfl;
   int32_t learntAdjustCount;
@@ -438,6 +450,10 @@ class Solver : protected EnvObj
   void relocAll(ClauseAllocator& to);
 
   void removeClausesAboveLevel(vec<CRef>& cs, int32_t level);
+  /** Appends a removable clause to removableClauses. */
+  void addRemovable(CRef cr);
+  /** Counts binaryRemovable again after clauses left removableClauses. */
+  void countBinaryRemovable();
   void resizeVars(int32_t newSize);
 
   uint32_t abstractLevel(Var x) const { return 1u << (level(x) & 31); }

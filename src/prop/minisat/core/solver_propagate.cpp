@@ -286,7 +286,8 @@ CRef Solver::propagateBool()
 
 void Solver::propagateTheory()
 {
-  std::vector<prop::SatLiteral> propagated;
+  std::vector<prop::SatLiteral>& propagated = theoryPropagated;
+  propagated.clear();
   proxy->theoryPropagate(propagated);
   for (const prop::SatLiteral& satLit : propagated)
   {
@@ -299,7 +300,8 @@ void Solver::propagateTheory()
     else if (v == l_False)
     {
       // Already false: the explanation is a conflict, queued as a lemma.
-      prop::SatClause explanation;
+      prop::SatClause& explanation = explanationTmp;
+      explanation.clear();
       proxy->explainPropagation(satLit, explanation);
       addTmp.clear();
       toMinisatClause(explanation, addTmp);
@@ -379,7 +381,7 @@ CRef Solver::updateLemmas()
       }
       if (removable)
       {
-        removableClauses.push(lemmaRef);
+        addRemovable(lemmaRef);
       }
       else
       {
@@ -425,10 +427,12 @@ CRef Solver::reason(Var x)
   if (varData[x].reason != CRef_Lazy) return varData[x].reason;
 
   Lit l = mkLit(x, value(x) != l_True);
-  prop::SatClause explanation;
+  prop::SatClause& explanation = explanationTmp;
+  explanation.clear();
   proxy->explainPropagation(toSatLiteral(l),
                             explanation);
-  vec<Lit> clause;
+  vec<Lit>& clause = reasonTmp;
+  clause.clear();
   toMinisatClause(explanation, clause);
   sort(clause, lemma_lt(*this));
 
@@ -458,7 +462,7 @@ CRef Solver::reason(Var x)
   }
   CRef cr = ca.alloc(clauseLevel, clause, true);
   varData[x].reason = cr;
-  removableClauses.push(cr);
+  addRemovable(cr);
   attachClause(cr);
   return cr;
 }

@@ -172,7 +172,7 @@ lbool Solver::search(int32_t nofConflicts)
           toSatClause(ca[cr], clause);
           proxy->notifySatClause(clause);
         }
-        removableClauses.push(cr);
+        addRemovable(cr);
         attachClause(cr);
         claBumpActivity(ca[cr]);
         uncheckedEnqueue(learntClause[0], cr);
@@ -218,7 +218,8 @@ lbool Solver::search(int32_t nofConflicts)
 
     if (decisionLevel() == 0 && !simplify()) return l_False;
 
-    if (static_cast<double>(removableClauses.size() - nAssigns())
+    if (static_cast<double>(removableClauses.size() - binaryRemovable
+                            - nAssigns())
         >= learntLimit)
     {
       reduceDB();
@@ -593,6 +594,7 @@ bool Solver::simplify()
   if (nAssigns() == simpAssigns || simpProps > 0) return true;
 
   removeSatisfied(removableClauses);
+  countBinaryRemovable();
   if (simplifyPersistent) removeSatisfied(persistentClauses);
   checkGarbage();
   rebuildOrderHeap();

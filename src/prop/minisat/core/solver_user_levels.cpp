@@ -40,6 +40,7 @@ void Solver::pop()
 
   removeClausesAboveLevel(persistentClauses, assertionLevel);
   removeClausesAboveLevel(removableClauses, assertionLevel);
+  countBinaryRemovable();
   context->pop();
 
   resizeVars(userLevelVarCounts.last());

@@ -291,7 +291,10 @@ int InstMatchGenerator::getMatch(Node t, InstMatch& m)
   {
     return -2;
   }
-  std::vector<int64_t> prevBound;
+  // a generator is not re-entered while it matches: its scratch list holds
+  // the slots bound by this call, without an allocation per candidate
+  std::vector<int64_t>& prevBound = d_boundSlots;
+  prevBound.clear();
   bool success = true;
   auto bind = [&](int64_t v, TNode val) {
     bool wasEmpty = m.get(v).isNull();

@@ -97,6 +97,8 @@ class InstMatchGenerator : public IMGenerator
   bool d_activeAdd = true;
   TypeNode d_matchType;
   Node d_matchOp;
+  /** The slots that the running getMatch bound first. */
+  std::vector<int64_t> d_boundSlots;
 };
 
 }  // namespace tovra::internal::theory::quantifiers::inst

@@ -36,6 +36,7 @@ Trigger::Trigger(Env& env,
       d_quant(q),
       d_instMatch(env, qs, tr, q)
 {
+  d_instMatch.setEvaluatorMode(ieval::TermEvaluatorMode::NOT_ENTAILED);
   Valuation& val = qs.getValuation();
   for (const Node& n : nodes)
   {

@@ -57,8 +57,6 @@ class Trigger : protected EnvObj
   /** Sends the instance of the complete match m; whether it was added. */
   virtual bool sendInstantiation(std::vector<Node>& m);
   int getActiveScore();
-  /** The trigger terms, preprocessed, over instantiation constants. */
-  const std::vector<Node>& getNodes() const { return d_nodes; }
 
  protected:
   std::vector<Node> d_nodes;

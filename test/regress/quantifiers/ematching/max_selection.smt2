@@ -1,4 +1,4 @@
-; COMMAND-LINE: --output=trigger --trigger-sel=max
+; COMMAND-LINE: --no-cbqi --output=trigger --trigger-sel=max
 ; EXPECT: (trigger ax2 ((not (= (f (g x)) a))))
 ; EXPECT: unsat
 ; The maximal selection takes the whole equality, required false, matched

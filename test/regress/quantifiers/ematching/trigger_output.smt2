@@ -1,4 +1,4 @@
-; COMMAND-LINE: --output=trigger
+; COMMAND-LINE: --no-cbqi --output=trigger
 ; EXPECT: (user-trigger ax3 ((h x y)) :simple)
 ; EXPECT: (trigger ax1 ((f x)) :simple)
 ; EXPECT: (trigger ax2 ((g x)) :simple)
