@@ -9,6 +9,7 @@
 #include "theory/engine/theory_engine.h"
 #include "theory/fp/theory_fp_refusing.h"
 #include "theory/quantifiers/theory_quantifiers.h"
+#include "theory/sets/theory_sets_refusing.h"
 #include "theory/strings/theory_strings_refusing.h"
 #include "theory/uf/theory_uf.h"
 #include "theory/unsupported_theory.h"
@@ -32,8 +33,8 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
     case THEORY_FP: te->addTheory<fp::TheoryFpRefusing>(id); break;
     case THEORY_FF:
     case THEORY_SEP:
-    case THEORY_SETS:
     case THEORY_BAGS: te->addTheory<UnsupportedTheory>(id, id); break;
+    case THEORY_SETS: te->addTheory<sets::TheorySetsRefusing>(id); break;
     case THEORY_STRINGS:
       te->addTheory<strings::TheoryStringsRefusing>(id);
       break;

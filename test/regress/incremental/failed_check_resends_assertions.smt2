@@ -1,8 +1,7 @@
-; A check that fails while preprocessing must not lose the assertions it
-; took: the next check sees them all again (and fails again here), never
-; answering sat without (distinct x y).
+; A check that fails must not lose the assertions it took: the next check
+; sees them all again and answers unsat, never sat without (distinct x y).
 ; EXPECT: (error "the theory of sets is not yet supported")
-; EXPECT: (error "the theory of sets is not yet supported")
+; EXPECT: unsat
 (set-logic QF_UFFS)
 (declare-sort U 0)
 (declare-const x U)

@@ -152,13 +152,12 @@ TEST_F(TermManagerTest, KindAndArityChecks)
 TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
 {
   // A theory without type rules yet is named at the first term of it.
-  Term u = d_tm.mkConst(d_tm.mkSetSort(d_tm.getIntegerSort()), "u");
+  Term u = d_tm.mkConst(d_tm.mkBagSort(d_tm.getIntegerSort()), "u");
   expectThrow<TOVRAApiUnsupportedException>(
-      [&] { d_tm.mkTerm(Kind::SET_UNION, {u, u}); },
-      "the theory of sets is not yet supported");
-  Term b = d_tm.mkConst(d_tm.mkBagSort(d_tm.getIntegerSort()), "b");
+      [&] { d_tm.mkTerm(Kind::BAG_UNION_DISJOINT, {u, u}); },
+      "the theory of bags is not yet supported");
   expectThrow<TOVRAApiUnsupportedException>(
-      [&] { d_tm.mkTerm(Kind::BAG_UNION_MAX, {b, b}); },
+      [&] { d_tm.mkTerm(Kind::BAG_UNION_MAX, {u, u}); },
       "the theory of bags is not yet supported");
   // A term of a theory that has type rules but no solver yet reaches the
   // theory later: the solver refuses it when it is checked.

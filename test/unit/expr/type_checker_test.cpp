@@ -202,9 +202,9 @@ TEST_F(TypeCheckerTest, OperatorConstants)
 
 TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
 {
-  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::SET_TYPE, d_int));
-  Node sum = d_nm.mkNode(kind::SET_UNION, s, s);
-  EXPECT_EQ(NodeManager::getType(s).getKind(), kind::SET_TYPE);
+  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::BAG_TYPE, d_int));
+  Node sum = d_nm.mkNode(kind::BAG_UNION_DISJOINT, s, s);
+  EXPECT_EQ(NodeManager::getType(s).getKind(), kind::BAG_TYPE);
   try
   {
     sum.getType();
@@ -212,11 +212,11 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   }
   catch (const TheoryNotYetSupportedException& e)
   {
-    EXPECT_STREQ(e.what(), "the theory of sets is not yet supported");
+    EXPECT_STREQ(e.what(), "the theory of bags is not yet supported");
   }
   // The refusal names the theory of the kind, whichever it is.
   const std::pair<Node, const char*> cases[] = {
-      {d_nm.mkNode(kind::SET_UNION, d_i, d_i), "sets"},
+      {d_nm.mkNode(kind::BAG_UNION_DISJOINT, d_i, d_i), "bags"},
       {d_nm.mkNode(kind::BAG_UNION_MAX, d_i, d_i), "bags"},
   };
   for (const auto& [n, theory] : cases)

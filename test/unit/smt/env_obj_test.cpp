@@ -72,8 +72,8 @@ TEST(EnvObjTest, RewritingAndEvaluationGoThroughTheEnvironment)
   Env env(&nm, nullptr);
   Component c(env);
   Node x = nm.mkVar("x", nm.integerType());
-  Node s = nm.mkVar("s", nm.mkTypeNode(kind::SET_TYPE, nm.integerType()));
-  Node sum = nm.mkNode(kind::SET_UNION, s, s);
+  Node s = nm.mkVar("s", nm.mkTypeNode(kind::BAG_TYPE, nm.integerType()));
+  Node sum = nm.mkNode(kind::BAG_UNION_DISJOINT, s, s);
   EXPECT_EQ(c.rewrite(x), x);
   EXPECT_THROW(c.rewrite(sum), LogicException);
   EXPECT_THROW(c.rewriteEqualityExt(sum), LogicException);

@@ -228,8 +228,8 @@ TEST_F(EnvTest, RewriteViaMethod)
 {
   Env env(&d_nm, nullptr);
   Node x = d_nm.mkVar("x", d_nm.integerType());
-  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::SET_TYPE, d_nm.integerType()));
-  Node sum = d_nm.mkNode(kind::SET_UNION, s, s);
+  Node s = d_nm.mkVar("s", d_nm.mkTypeNode(kind::BAG_TYPE, d_nm.integerType()));
+  Node sum = d_nm.mkNode(kind::BAG_UNION_DISJOINT, s, s);
   EXPECT_EQ(env.rewriteViaMethod(sum, MethodId::RW_IDENTITY), sum);
   EXPECT_EQ(env.rewriteViaMethod(x, MethodId::RW_REWRITE), x);
   // The rewriter and the evaluator do not exist yet: they refuse loudly.
