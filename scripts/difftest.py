@@ -1666,6 +1666,16 @@ ARRAYS_OPTION_POOL = [
     "--arrays-optimize-linear=false",
 ]
 
+# Options that change how tovra solves linear arithmetic, not what it answers.
+ARITH_OPTION_POOL = [
+    "--use-soi", "--use-fcsimplex", "--use-approx", "--heuristic-pivots=-1",
+    "--error-selection-rule=max", "--error-selection-rule=sum",
+    "--pivot-threshold=16", "--simplex-check-period=0", "--dio-solver=false",
+    "--arith-rewrite-equalities", "--restrict-pivots=false",
+    "--arith-prop=none", "--unate-lemmas=all", "--arith-static-learning=false",
+    "--arith-brab=false", "--new-prop=false", "--revert-arith-models-on-unsat",
+]
+
 
 def random_options(seed, text):
     r = random.Random("options %d" % seed)
@@ -1679,6 +1689,8 @@ def random_options(seed, text):
         pool = pool + ARRAYS_OPTION_POOL
     elif "(_ BitVec " in text:
         pool = pool + BV_OPTION_POOL
+    elif re.search(r"^\(set-logic QF_(LRA|LIA|IDL|RDL)\)", text, re.M):
+        pool = pool + ARITH_OPTION_POOL
     elif not re.search(r"^\(set-logic (?!QF_UF\))", text, re.M):
         pool = pool + ["--force-logic=QF_UF"]
     picked = r.sample(pool, r.choice([0, 1, 1, 2, 3]))

@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "constraint_fixture.h"
 
 namespace tovra::internal::test {
@@ -106,6 +109,97 @@ TEST_F(ConstraintTest, AssertionsArePoppedWithTheirContext)
   EXPECT_TRUE(c->getWitness().isNull());
   d_vars.setAssignment(d_vx, dr(2));
   EXPECT_EQ(d_db.assertedConstraintViolated(), NullConstraint);
+}
+
+/** The constraints the database queued for propagation, in order. */
+std::vector<ConstraintCP> drainPropagations(ConstraintDatabase& db)
+{
+  std::vector<ConstraintCP> queued;
+  while (db.hasMorePropagations())
+  {
+    queued.push_back(db.nextPropagation());
+  }
+  return queued;
+}
+
+TEST_F(ConstraintTest, UnatePropagationOfALowerBound)
+{
+  ConstraintP geq3 = d_db.addLiteral(atom(kind::GEQ, d_x, 3));
+  ConstraintP neq5 = d_db.addLiteral(atom(kind::EQUAL, d_x, 5))->getNegation();
+  ConstraintP leq4 = d_db.addLiteral(atom(kind::LEQ, d_x, 4));
+  ASSERT_EQ(leq4->getType(), UpperBound);
+  ConstraintP gt4 = leq4->getNegation();
+  for (ConstraintP c : {geq3, neq5, gt4, leq4})
+  {
+    c->setCanBePropagated();
+  }
+  ConstraintP geq7 = d_db.addLiteral(atom(kind::GEQ, d_x, 7));
+  assertBound(geq7);
+  d_db.unatePropLowerBound(geq7, NullConstraint);
+  // From high to low values; the upper bounds are not touched.
+  EXPECT_EQ(drainPropagations(d_db),
+            (std::vector<ConstraintCP>{neq5, gt4, geq3}));
+  EXPECT_TRUE(gt4->hasProof());
+  EXPECT_FALSE(leq4->hasProof());
+  // A constraint that has its reason already is left alone.
+  d_db.unatePropLowerBound(geq7, NullConstraint);
+  EXPECT_TRUE(drainPropagations(d_db).empty());
+}
+
+TEST_F(ConstraintTest, UnatePropagationStopsAtThePreviousBound)
+{
+  ConstraintP geq3 = d_db.addLiteral(atom(kind::GEQ, d_x, 3));
+  ConstraintP geq5 = d_db.addLiteral(atom(kind::GEQ, d_x, 5));
+  ConstraintP geq6 = d_db.addLiteral(atom(kind::GEQ, d_x, 6));
+  for (ConstraintP c : {geq3, geq5, geq6})
+  {
+    c->setCanBePropagated();
+  }
+  assertBound(geq5);
+  ConstraintP geq7 = d_db.addLiteral(atom(kind::GEQ, d_x, 7));
+  assertBound(geq7);
+  d_db.unatePropLowerBound(geq7, geq5);
+  EXPECT_EQ(drainPropagations(d_db), (std::vector<ConstraintCP>{geq6}));
+  EXPECT_FALSE(geq3->hasProof());
+}
+
+/** The two disjuncts of each lemma, as unordered pairs. */
+std::vector<std::set<Node>> disjuncts(const std::vector<TrustNode>& lemmas)
+{
+  std::vector<std::set<Node>> out;
+  for (const TrustNode& t : lemmas)
+  {
+    Node n = t.getProven();
+    EXPECT_EQ(n.getKind(), kind::OR);
+    out.push_back({n.begin(), n.end()});
+  }
+  return out;
+}
+
+TEST_F(ConstraintTest, UnateLemmas)
+{
+  std::vector<ConstraintP> ubs;
+  std::vector<ConstraintP> eqs;
+  for (int64_t k : {1, 2, 3})
+  {
+    ubs.push_back(d_db.addLiteral(atom(kind::LEQ, d_x, k)));
+    eqs.push_back(d_db.addLiteral(atom(kind::EQUAL, d_y, k)));
+  }
+  std::vector<TrustNode> out;
+  d_db.outputUnateInequalityLemmas(out, d_vx);
+  auto notLit = [](ConstraintP c) { return c->getNegation()->getLiteral(); };
+  // x <= 1 implies x <= 2, x <= 2 implies x <= 3.
+  EXPECT_EQ(disjuncts(out),
+            (std::vector<std::set<Node>>{
+                {notLit(ubs[0]), ubs[1]->getLiteral()},
+                {notLit(ubs[1]), ubs[2]->getLiteral()}}));
+  out.clear();
+  d_db.outputUnateEqualityLemmas(out, d_vy);
+  // Distinct values exclude each other, pair by pair.
+  EXPECT_EQ(disjuncts(out),
+            (std::vector<std::set<Node>>{{notLit(eqs[0]), notLit(eqs[1])},
+                                         {notLit(eqs[0]), notLit(eqs[2])},
+                                         {notLit(eqs[1]), notLit(eqs[2])}}));
 }
 
 }  // namespace

@@ -80,5 +80,53 @@ TEST_F(LinearEqualityTest, TrackedBoundCounts)
             BoundCounts(1, 0));
 }
 
+TEST_F(LinearEqualityTest, PreferenceRules)
+{
+  // x, a and y were allocated in this order; a has an empty column.
+  EXPECT_EQ(d_module.minVarOrder(d_vy, d_vx), d_vx);
+  EXPECT_EQ(d_module.minColLength(d_vx, d_va), d_va);
+  EXPECT_EQ(d_module.minColLength(d_vy, d_vx), d_vx);
+  EXPECT_EQ(d_module.minBy({d_vy}, &LinearEqualityModule::minVarOrder), d_vy);
+  EXPECT_EQ(d_module.minBy({}, &LinearEqualityModule::minVarOrder),
+            ARITHVAR_SENTINEL);
+  // A variable without bounds comes before a shorter column.
+  assertBound(d_db.getConstraint(d_va, LowerBound, dr(0)));
+  EXPECT_EQ(d_module.minBoundAndColLength(d_va, d_vy), d_vy);
+  EXPECT_EQ(d_module.minBoundAndColLength(d_vx, d_vy), d_vx);
+}
+
+TEST_F(LinearEqualityTest, EnteringVariableMovesTheBasicTowardsItsBound)
+{
+  using Pref = LinearEqualityModule::VarPreferenceFunction;
+  Pref order = &LinearEqualityModule::minVarOrder;
+  // s = x + 2y above its upper bound: x or y must decrease.
+  EXPECT_EQ(d_module.selectSlackUpperBound(d_vs, order), d_vx);
+  assertBound(d_db.getConstraint(d_vx, LowerBound, dr(0)));
+  EXPECT_EQ(d_module.selectSlackUpperBound(d_vs, order), d_vy);
+  // Below its lower bound: both may still increase.
+  EXPECT_EQ(d_module.selectSlackLowerBound(d_vs, order), d_vx);
+  // Every variable of the row sits at the bound that blocks the move.
+  assertBound(d_db.getConstraint(d_vy, LowerBound, dr(0)));
+  EXPECT_EQ(d_module.selectSlackUpperBound(d_vs, order), ARITHVAR_SENTINEL);
+  EXPECT_EQ(d_module.selectSlackEntry(d_vs, true), nullptr);
+}
+
+TEST_F(LinearEqualityTest, SpeculativeUpdates)
+{
+  auto pref = &LinearEqualityModule::preferWitnessHeuristic;
+  // No bounds and an empty column: nothing limits the move.
+  UpdateInfo free = d_module.speculativeUpdate(d_va, Rational(1), pref);
+  EXPECT_TRUE(free.unbounded());
+  EXPECT_EQ(free.getWitness(), AntiProductive);
+  // s = x + 2y sits on its upper bound 0: increasing y crosses it at once.
+  ConstraintP ub = d_db.getConstraint(d_vs, UpperBound, dr(0));
+  assertBound(ub);
+  UpdateInfo blocked = d_module.speculativeUpdate(d_vy, Rational(1), pref);
+  EXPECT_EQ(blocked.nonbasic(), d_vy);
+  EXPECT_FALSE(blocked.unbounded());
+  EXPECT_EQ(blocked.limiting(), ub);
+  EXPECT_EQ(blocked.nonbasicDelta(), dr(0));
+}
+
 }  // namespace
 }  // namespace tovra::internal::test

@@ -5,8 +5,8 @@
 #include "expr/node_algorithm.h"
 #include "expr/node_manager.h"
 #include "expr/type_node.h"
-#include "proof/proof.h"
 #include "smt/env.h"
+#include "theory/arith/linear/comparison.h"
 #include "util/fatal_stream.h"
 #include "util/statistics_registry.h"
 
@@ -96,23 +96,6 @@ void ArithStaticLearner::process(TNode n, std::vector<TrustNode>& learned)
     default: break;
   }
 }
-
-namespace {
-
-Kind reverseRelationKind(Kind k)
-{
-  switch (k)
-  {
-    case kind::LT: return kind::GT;
-    case kind::LEQ: return kind::GEQ;
-    case kind::GT: return kind::LT;
-    case kind::GEQ: return kind::LEQ;
-    default: Unreachable();
-  }
-  return k;
-}
-
-}  // namespace
 
 void ArithStaticLearner::iteMinMax(TNode n, std::vector<TrustNode>& learned)
 {
@@ -234,13 +217,6 @@ void ArithStaticLearner::addLearnedLemma(TNode n,
                                          std::vector<TrustNode>& learned)
 {
   learned.push_back(TrustNode::mkTrustLemma(Node(n), this));
-}
-
-std::shared_ptr<ProofNode> ArithStaticLearner::getProofFor(Node fact)
-{
-  CDProof proof(d_env, nullptr, "CDProof", true);
-  proof.addTrustedStep(fact, TrustId::ARITH_STATIC_LEARN, {}, {});
-  return proof.getProofFor(fact);
 }
 
 }  // namespace tovra::internal::theory::arith::linear

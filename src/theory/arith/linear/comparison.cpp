@@ -25,6 +25,20 @@ bool evaluateAgainstZero(Kind k, const Rational& d)
   return false;
 }
 
+bool isConstantNode(TNode n)
+{
+  Kind k = n.getKind();
+  return k == kind::CONST_RATIONAL || k == kind::CONST_INTEGER;
+}
+
+/** Whether the type of an equality's first child is arithmetic's. */
+bool arithmeticEquality(TNode eq)
+{
+  return Theory::theoryOf(eq[0].getType(), THEORY_UF) == THEORY_ARITH;
+}
+
+}  // namespace
+
 Kind negateComparisonKind(Kind k)
 {
   switch (k)
@@ -50,20 +64,6 @@ Kind reverseRelationKind(Kind k)
     default: return k;
   }
 }
-
-bool isConstantNode(TNode n)
-{
-  Kind k = n.getKind();
-  return k == kind::CONST_RATIONAL || k == kind::CONST_INTEGER;
-}
-
-/** Whether the type of an equality's first child is arithmetic's. */
-bool arithmeticEquality(TNode eq)
-{
-  return Theory::theoryOf(eq[0].getType(), THEORY_UF) == THEORY_ARITH;
-}
-
-}  // namespace
 
 Kind Comparison::comparisonKind(TNode n)
 {

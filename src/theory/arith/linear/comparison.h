@@ -14,6 +14,14 @@
 
 namespace tovra::internal::theory::arith::linear {
 
+/**
+ * The relation of the negated literal: EQUAL and DISTINCT swap, LT and GEQ,
+ * LEQ and GT; NOT for any other kind.
+ */
+Kind negateComparisonKind(Kind k);
+/** The relation with its sides exchanged: LT and GT, LEQ and GEQ swap. */
+Kind reverseRelationKind(Kind k);
+
 class Comparison : public NodeWrapper
 {
  public:

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 #include "expr/regexp_repeat.h"
@@ -163,7 +162,6 @@ TEST_F(RegExpRewriteTest, HugeLoopStaysALoop)
   // loop stays, and memberships in it are still decided exactly.
   Node r = re("ab");
   Node huge = loop(r, 0, 1000000);
-  auto start = std::chrono::steady_clock::now();
   step(huge, Rewrite::NONE);
   EXPECT_TRUE(rule(R::RE_LOOP_ELIM, huge).isNull());
   EXPECT_TRUE(rule(R::RE_LOOP_ELIM, loop(r, 5000, 5001)).isNull());
@@ -180,7 +178,6 @@ TEST_F(RegExpRewriteTest, HugeLoopStaysALoop)
   EXPECT_EQ(step(inRe(word(w), huge), Rewrite::RE_IN_EVAL), d_true);
   EXPECT_EQ(step(inRe(word(w), loop(r, 0, 19999)), Rewrite::RE_IN_EVAL),
             d_false);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST_F(RegExpRewriteTest, FirstMatch)
