@@ -52,7 +52,7 @@ std::vector<Term> Solver::getUnsatAssumptions() const
          "(enable the option produce-unsat-assumptions)";
   TOVRA_API_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat assumptions unless in unsat mode.";
-  internal::throwNotYetSupported("getting unsat assumptions");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getUnsatAssumptions());
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -64,7 +64,7 @@ std::vector<Term> Solver::getUnsatCore() const
          "produce-unsat-cores)";
   TOVRA_API_RECOVERABLE_CHECK(slv()->getSmtMode() == internal::SmtMode::UNSAT)
       << "cannot get unsat core unless in unsat mode.";
-  internal::throwNotYetSupported("getting unsat cores");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getUnsatCore());
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -92,7 +92,14 @@ std::map<Term, Term> Solver::getDifficulty() const
                               || mode == internal::SmtMode::UNKNOWN)
       << "cannot get difficulty unless after a UNSAT, SAT or UNKNOWN "
          "response.";
-  internal::throwNotYetSupported("getting the difficulty of assertions");
+  std::map<internal::Node, internal::Node> dmap;
+  slv()->getDifficultyMap(dmap);
+  std::map<Term, Term> result;
+  for (const auto& [a, d] : dmap)
+  {
+    result.emplace(Term(&d_tm, a), Term(&d_tm, d));
+  }
+  return result;
   TOVRA_API_TRY_CATCH_END;
 }
 
@@ -120,9 +127,11 @@ std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreAssuming(
 }
 
 std::pair<Result, std::vector<Term>> Solver::getTimeoutCoreHelper(
-    const std::vector<Term>&) const
+    const std::vector<Term>& assumptions) const
 {
-  internal::throwNotYetSupported("getting timeout cores");
+  std::pair<internal::Result, std::vector<internal::Node>> res =
+      slv()->getTimeoutCore(Term::termVectorToNodes(assumptions));
+  return {Result(res.first), Term::nodeVectorToTerms(&d_tm, res.second)};
 }
 
 std::vector<Proof> Solver::getProof(modes::ProofComponent) const
@@ -146,7 +155,7 @@ std::string Solver::proofToString(Proof,
   TOVRA_API_TRY_CATCH_END;
 }
 
-std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
+std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType t) const
 {
   TOVRA_API_TRY_CATCH_BEGIN;
   TOVRA_API_CHECK(slv()->getOptions().smt.produceLearnedLiterals)
@@ -158,7 +167,7 @@ std::vector<Term> Solver::getLearnedLiterals(modes::LearnedLitType) const
                               || mode == internal::SmtMode::UNKNOWN)
       << "cannot get learned literals unless after a UNSAT, SAT or UNKNOWN "
          "response.";
-  internal::throwNotYetSupported("getting learned literals");
+  return Term::nodeVectorToTerms(&d_tm, slv()->getLearnedLiterals(t));
   TOVRA_API_TRY_CATCH_END;
 }
 

@@ -174,6 +174,19 @@ void PropEngine::assertTrustedLemmaInternal(theory::InferenceId id,
   d_cnfStream->convertAndAssert(node, removable, negated);
 }
 
+void PropEngine::assumeLiteral(const Node& lit)
+{
+  if (d_ppm != nullptr)
+  {
+    d_ppm->ensureLiteral(lit);
+  }
+  else
+  {
+    d_cnfStream->ensureLiteral(lit);
+  }
+  d_assumptions.push_back(lit);
+}
+
 void PropEngine::assertInternal(theory::InferenceId id,
                                 TNode node,
                                 bool negated,
@@ -181,20 +194,6 @@ void PropEngine::assertInternal(theory::InferenceId id,
                                 bool input,
                                 ProofGenerator* pg)
 {
-  if (input
-      && options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
-  {
-    if (d_ppm != nullptr)
-    {
-      d_ppm->ensureLiteral(node);
-    }
-    else
-    {
-      d_cnfStream->ensureLiteral(node);
-    }
-    d_assumptions.push_back(negated ? node.notNode() : Node(node));
-    return;
-  }
   if (d_ppm != nullptr)
   {
     d_ppm->convertAndAssert(id, node, negated, removable, input, pg);
@@ -284,10 +283,27 @@ Node PropEngine::getPreprocessedTerm(TNode n,
     {
       continue;
     }
-    Node dp = getPreprocessedTerm(toProcessAsserts[i]);
-    skAsserts.push_back(dp);
+    std::shared_ptr<const PreprocessedDefinition> ppd;
+    auto cached = d_ppDefinitions.find(k);
+    if (cached != d_ppDefinitions.end())
+    {
+      ppd = cached->second;
+    }
+    else
+    {
+      auto fresh = std::make_shared<PreprocessedDefinition>();
+      fresh->d_definition = getPreprocessedTerm(toProcessAsserts[i]);
+      d_theoryProxy->getSkolems(
+          fresh->d_definition, fresh->d_skAsserts, fresh->d_sks);
+      d_ppDefinitions.insert(k, fresh);
+      ppd = fresh;
+    }
+    const PreprocessedDefinition& pd = *ppd;
+    skAsserts.push_back(pd.d_definition);
     sks.push_back(k);
-    d_theoryProxy->getSkolems(dp, toProcessAsserts, toProcess);
+    toProcessAsserts.insert(
+        toProcessAsserts.end(), pd.d_skAsserts.begin(), pd.d_skAsserts.end());
+    toProcess.insert(toProcess.end(), pd.d_sks.begin(), pd.d_sks.end());
   }
   return pn;
 }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "context/cdhashmap.h"
 #include "context/cdhashset.h"
 #include "context/cdlist.h"
 #include "expr/node.h"
@@ -61,6 +62,11 @@ class PropEngine : protected EnvObj
    */
   void assertInputFormulas(const std::vector<Node>& assertions,
                            std::unordered_map<size_t, Node>& skolemMap);
+  /**
+   * Every later check solves with lit true, until the user level it is
+   * assumed at is popped; lit is a Boolean variable.
+   */
+  void assumeLiteral(const Node& lit);
   /**
    * Asserts a lemma or, for a CONFLICT trust node, the negation of a
    * conflict. REMOVABLE, INPROCESS and LOCAL of p are looked at.
@@ -190,10 +196,23 @@ class PropEngine : protected EnvObj
   CDProof d_theoryLemmaPg{d_env, userContext(), "PropEngine::ThLemmaPg", true};
   /** Owned; exists exactly when proofs are produced. */
   PropPfManager* d_ppm = nullptr;
-  /** Input formulas solved as assumptions (unsat-cores-mode assumptions). */
+  /** The literals every check assumes (unsat-cores-mode assumptions). */
   context::CDList<Node> d_assumptions{userContext()};
   /** The LOCAL lemmas asserted at the current user levels. */
   context::CDHashSet<Node> d_localLemmas{userContext()};
+  /**
+   * A skolem's preprocessed definition with the skolems it mentions and
+   * their definitions, as getPreprocessedTerm collects them. Kept per
+   * skolem so that each lemma does not walk every definition again.
+   */
+  struct PreprocessedDefinition
+  {
+    Node d_definition;
+    std::vector<Node> d_skAsserts;
+    std::vector<Node> d_sks;
+  };
+  context::CDHashMap<Node, std::shared_ptr<const PreprocessedDefinition>>
+      d_ppDefinitions{userContext()};
   IntStat d_numInputAtoms = statisticsRegistry().registerInt(
       "prop::PropEngine::numInputAtoms", true);
 };

@@ -57,7 +57,7 @@ void SkolemDefManager::getSkolems(TNode n,
   {
     TNode cur = visit.back();
     visit.pop_back();
-    if (!hasSkolems(cur) || !visited.insert(cur).second)
+    if (!visited.insert(cur).second || !hasSkolems(cur))
     {
       continue;
     }
@@ -80,6 +80,12 @@ void SkolemDefManager::getSkolems(TNode n,
 
 bool SkolemDefManager::hasSkolems(TNode n)
 {
+  // Most calls come from getSkolems on terms already known here.
+  auto known = d_hasSkolems.find(n);
+  if (known != d_hasSkolems.end())
+  {
+    return known->second;
+  }
   std::unordered_set<TNode> visited;
   std::vector<TNode> visit{n};
   while (!visit.empty())

@@ -126,7 +126,11 @@ void Assertions::addFormula(TNode n, bool isFunDef, bool maybeHasFv)
   {
     return;
   }
-  if ((isFunDef || !options().base.incremental) && addDefinition(n, isFunDef))
+  // An assertion made a substitution would leave the unsat cores it
+  // belongs to.
+  if ((isFunDef
+       || (!options().base.incremental && !options().smt.produceUnsatCores))
+      && addDefinition(n, isFunDef))
   {
     return;
   }

@@ -173,9 +173,11 @@ void SetDefaults::setDefaultsPre(Options& opts)
               "true",
               "dumpDifficulty");
   }
+  // The difficulty of a preprocessed formula is credited to the input
+  // formula whose core guard it carries.
   if (opts.smt.checkUnsatCores || opts.driver.dumpUnsatCores
       || opts.driver.dumpUnsatCoresLemmas || opts.smt.produceUnsatAssumptions
-      || opts.smt.minimalUnsatCores
+      || opts.smt.minimalUnsatCores || opts.smt.produceDifficulty
       || opts.smt.unsatCoresMode != UnsatCoresMode::Off)
   {
     setOption(opts.write_smt().produceUnsatCores,
@@ -290,22 +292,6 @@ void SetDefaults::setDefaultsPre(Options& opts)
                 "true",
                 "proof mode");
     }
-    if (opts.smt.produceDifficulty)
-    {
-      setOption(opts.write_smt().produceProofs,
-                true,
-                "produce-proofs",
-                "true",
-                "produce difficulty");
-      if (opts.smt.proofMode == ProofMode::Off)
-      {
-        setOption(opts.write_smt().proofMode,
-                  ProofMode::PpOnly,
-                  "proof-mode",
-                  "pp-only",
-                  "produce difficulty");
-      }
-    }
     if (opts.proof.proofLog)
     {
       setOption(opts.write_smt().produceProofs,
@@ -322,7 +308,10 @@ void SetDefaults::setDefaultsPre(Options& opts)
                   "proof logging");
       }
     }
-    if (opts.smt.produceUnsatCores)
+    // Cores solved under assumptions map the failed assumptions back to
+    // the assertions they guard: they need no proofs.
+    if (opts.smt.produceUnsatCores
+        && opts.smt.unsatCoresMode != UnsatCoresMode::Assumptions)
     {
       setOption(opts.write_smt().produceProofs,
                 true,

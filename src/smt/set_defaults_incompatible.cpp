@@ -271,6 +271,14 @@ bool SetDefaults::incompatibleWithUnsatCores(Options& opts,
                            "false",
                            cores,
                            "global-negate",
+                           reason)
+      || refuseOrSwitchOff(opts.write_smt().unconstrainedSimp,
+                           opts.smt.unconstrainedSimpSetByUser,
+                           false,
+                           "unconstrained-simp",
+                           "false",
+                           cores,
+                           "unconstrained simplification",
                            reason))
   {
     return true;

@@ -151,4 +151,10 @@ void SmtDriver::getNextAssertionsInternal(preprocessing::AssertionPipeline& ap)
   getNextAssertions(ap);
 }
 
+Node SmtDriver::guardInput(const Node& a)
+{
+  CoreGuards* guards = d_smt.getCoreGuards();
+  return guards == nullptr ? a : guards->guard(a);
+}
+
 }  // namespace tovra::internal::smt

@@ -48,6 +48,11 @@ class SmtDriver : protected EnvObj
    * time. Sending one twice is harmless; losing one is a wrong answer.
    */
   virtual void unsendLastAssertions() {}
+  /**
+   * The input formula a as it is sent: guarded when cores are solved under
+   * assumptions, else a itself.
+   */
+  Node guardInput(const Node& a);
 
   SmtSolver& d_smt;
   ContextManager* d_ctx;

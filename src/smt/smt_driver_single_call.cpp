@@ -53,7 +53,7 @@ void SmtDriverSingleCall::getNextAssertions(
   d_lastIndex = d_assertionListIndex.get();
   for (size_t i = d_lastIndex, size = al.size(); i < size; ++i)
   {
-    ap.push_back(al[i], true);
+    ap.push_back(guardInput(al[i]), true);
   }
   d_assertionListIndex = al.size();
 }

@@ -50,6 +50,11 @@ void SmtSolver::finishInit()
   {
     theory::TheoryConstructor::addTheory(d_theoryEngine.get(), id);
   }
+  if (d_coreGuards == nullptr && options().smt.produceUnsatCores
+      && options().smt.unsatCoresMode == options::UnsatCoresMode::Assumptions)
+  {
+    d_coreGuards = std::make_unique<CoreGuards>(d_env);
+  }
   ProofNodeManager* pnm = d_env.getProofNodeManager();
   if (pnm != nullptr)
   {
@@ -96,6 +101,10 @@ void SmtSolver::assertToInternal(preprocessing::AssertionPipeline& ap)
   }
   verbose(2) << "converting to CNF..." << std::endl;
   d_propEngine->assertInputFormulas(ap.ref(), ap.getSkolemMap());
+  if (d_coreGuards != nullptr)
+  {
+    assumeCoreGuards();
+  }
   if (options().smt.deepRestart == options::DeepRestartMode::None
       && !options().smt.produceProofs)
   {
@@ -123,6 +132,33 @@ void SmtSolver::assertToInternal(preprocessing::AssertionPipeline& ap)
     {
       d_preprocessedSkolemMap.insert(pos, itk->second);
     }
+  }
+}
+
+void SmtSolver::assumeCoreGuards()
+{
+  // A guarded formula that preprocessing found false leaves the negated
+  // guard as a top-level fact, which may have been solved away: the fact
+  // is asserted again so that the assumption of the guard fails.
+  theory::TrustSubstitutionMap& tls = d_env.getTopLevelSubstitutions();
+  std::vector<Node> facts;
+  std::vector<Node> guards = d_coreGuards->takePending();
+  for (const Node& g : guards)
+  {
+    Node value = tls.apply(g);
+    if (value != g)
+    {
+      facts.push_back(rewrite(g.eqNode(value)));
+    }
+  }
+  if (!facts.empty())
+  {
+    std::unordered_map<size_t, Node> noSkolems;
+    d_propEngine->assertInputFormulas(facts, noSkolems);
+  }
+  for (const Node& g : guards)
+  {
+    d_propEngine->assumeLiteral(g);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "context/cdlist.h"
 #include "expr/node.h"
 #include "smt/assertions.h"
+#include "smt/core_guards.h"
 #include "smt/env_obj.h"
 #include "smt/preprocessor.h"
 #include "util/result.h"
@@ -64,6 +65,9 @@ class SmtSolver : protected EnvObj
   theory::quantifiers::QuantifiersEngine* getQuantifiersEngine();
   Preprocessor* getPreprocessor() { return &d_preprocessor; }
   Assertions& getAssertions() { return d_assertions; }
+  /** The guards of the input formulas; null unless cores are solved
+   * under assumptions. */
+  CoreGuards* getCoreGuards() { return d_coreGuards.get(); }
   /**
    * Every distinct formula handed to the propositional engine, in order,
    * when deep restarts or proofs are on.
@@ -81,11 +85,15 @@ class SmtSolver : protected EnvObj
   void finishInitPreprocessor();
 
  private:
+  /** Hands the new core guards to the propositional engine. */
+  void assumeCoreGuards();
+
   Preprocessor d_preprocessor;
   Assertions d_assertions;
   SolverEngineStatistics& d_stats;
   std::unique_ptr<TheoryEngine> d_theoryEngine;
   std::unique_ptr<prop::PropEngine> d_propEngine;
+  std::unique_ptr<CoreGuards> d_coreGuards;
   context::CDList<Node> d_preprocessedAssertions;
   context::CDHashMap<uint64_t, Node> d_preprocessedSkolemMap;
   /**

@@ -315,11 +315,6 @@ void SolverEngine::checkModel(bool hardFailure)
 
 void SolverEngine::checkProof() { throwNotYetSupported("checking proofs"); }
 
-void SolverEngine::checkUnsatCore()
-{
-  throwNotYetSupported("checking unsat cores");
-}
-
 bool SolverEngine::isWellFormedTerm(const Node& n) const
 {
   return !expr::hasFreeVar(n);

@@ -3,9 +3,11 @@
 // user's assertions and definitions per push level, drives each check-sat
 // and answers the requests that follow an answer.
 //
-// The members are split over four files: solver_engine.cpp (set-up,
+// The members are split over these files: solver_engine.cpp (set-up,
 // assertions, checks and their pre- and post-checks),
 // solver_engine_definitions.cpp (declarations and definitions),
+// solver_engine_cores.cpp (unsat and timeout cores, difficulty,
+// learned literals),
 // solver_engine_info.cpp (options and information) and
 // solver_engine_model.cpp (models, values, separation logic, blocking).
 #ifndef TOVRA__SMT__SOLVER_ENGINE_H
@@ -28,6 +30,7 @@
 
 namespace tovra::modes {
 enum class BlockModelsMode;
+enum class LearnedLitType;
 }  // namespace tovra::modes
 
 namespace tovra::internal {
@@ -118,8 +121,31 @@ class SolverEngine
   void checkModel(bool hardFailure = true);
   /** Checks the proof of the last unsat answer; not supported yet. */
   void checkProof();
-  /** Checks the unsat core of the last answer; not supported yet. */
+  /**
+   * Checks the unsat core of the last answer with a sub-solver; an internal
+   * error when it is satisfiable.
+   */
   void checkUnsatCore();
+  /**
+   * After an unsat answer: the input assertions of a core, without the
+   * definitions; minimal under the option minimal-unsat-cores.
+   */
+  std::vector<Node> getUnsatCore();
+  /** After an unsat answer: the assumptions of the check in its core. */
+  std::vector<Node> getUnsatAssumptions();
+  /**
+   * The answer and the core of a timeout-core search over the assertions,
+   * or over the assumptions when there are any.
+   */
+  std::pair<Result, std::vector<Node>> getTimeoutCore(
+      const std::vector<Node>& assumptions);
+  /**
+   * Each input assertion to its difficulty (an integer constant), summed
+   * over the preprocessed formulas that came from it.
+   */
+  void getDifficultyMap(std::map<Node, Node>& dmap);
+  /** The literals of type t the propositional engine learned at level 0. */
+  std::vector<Node> getLearnedLiterals(modes::LearnedLitType t);
   /** No free variable in n. */
   bool isWellFormedTerm(const Node& n) const;
   /** The current assertions, in order. */
@@ -235,6 +261,12 @@ class SolverEngine
    */
   bool getValueBySubsolver(theory::TheoryModel* m, Node& result);
   Result checkSatInternal(const std::vector<Node>& assumptions);
+  /** The input formulas, definitions included, of the last refutation. */
+  std::vector<Node> getUnsatCoreInternal();
+  /** Checks the formulas, under the current definitions, in a sub-solver. */
+  Result checkCoreBySubsolver(const std::vector<Node>& core);
+  /** Drops each formula of core without which the rest is still unsat. */
+  void minimizeUnsatCore(std::vector<Node>& core);
   /** Checks of definitions; TypeCheckingExceptionPrivate on failure. */
   void debugCheckFormals(const std::vector<Node>& formals, Node func);
   void debugCheckFunctionBody(Node formula,

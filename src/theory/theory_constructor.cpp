@@ -7,6 +7,7 @@
 #include "theory/bv/theory_bv.h"
 #include "theory/datatypes/theory_datatypes.h"
 #include "theory/engine/theory_engine.h"
+#include "theory/fp/theory_fp_refusing.h"
 #include "theory/quantifiers/theory_quantifiers.h"
 #include "theory/sets/theory_sets_refusing.h"
 #include "theory/strings/theory_strings_refusing.h"
@@ -29,8 +30,8 @@ void TheoryConstructor::addTheory(TheoryEngine* te, TheoryId id)
       te->addTheory<datatypes::TheoryDatatypes>(id);
       break;
     case THEORY_BV: te->addTheory<bv::TheoryBV>(id, ""); break;
+    case THEORY_FP: te->addTheory<fp::TheoryFpRefusing>(id); break;
     case THEORY_FF:
-    case THEORY_FP:
     case THEORY_SEP:
     case THEORY_BAGS: te->addTheory<UnsupportedTheory>(id, id); break;
     case THEORY_SETS: te->addTheory<sets::TheorySetsRefusing>(id); break;

@@ -9,6 +9,7 @@
 #include "theory/builtin/type_enumerator.h"
 #include "theory/bv/type_enumerator.h"
 #include "theory/datatypes/type_enumerator.h"
+#include "theory/fp/type_enumerator.h"
 #include "theory/sets/type_enumerator.h"
 #include "theory/uf/function_enumerator.h"
 #include "util/fatal_stream.h"
@@ -81,6 +82,7 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
         case INTEGER_TYPE:
           return std::make_unique<arith::IntegerEnumerator>(type, tep);
         case ROUNDINGMODE_TYPE:
+          return std::make_unique<fp::RoundingModeEnumerator>(type, tep);
         case STRING_TYPE:
         case REGEXP_TYPE: enumeratorNotYetSupported(type);
         default: break;
@@ -100,10 +102,11 @@ std::unique_ptr<TypeEnumeratorInterface> TypeEnumerator::mkTypeEnumerator(
       return std::make_unique<datatypes::DatatypesEnumerator>(type, tep);
     case kind::BITVECTOR_TYPE:
       return std::make_unique<bv::BitVectorEnumerator>(type, tep);
+    case kind::FLOATINGPOINT_TYPE:
+      return std::make_unique<fp::FloatingPointEnumerator>(type, tep);
     case kind::SET_TYPE:
       return std::make_unique<sets::SetEnumerator>(type, tep);
     case kind::FINITE_FIELD_TYPE:
-    case kind::FLOATINGPOINT_TYPE:
     case kind::BAG_TYPE:
     case kind::SEQUENCE_TYPE: enumeratorNotYetSupported(type);
     default: break;

@@ -194,7 +194,10 @@ Node ArithIteUtils::reduceVariablesInItes(Node root)
         }
         else
         {
-          d_constantPart[n] = p.getHead().getConstant().getNode();
+          // The head constant may be an integer in a real sum; the
+          // constant ITEs built from these parts need the sum's type.
+          d_constantPart[n] = NodeManager::mkConstRealOrInt(
+              tn, p.getHead().getConstant().getValue());
           d_variablePart[n] = p.getTail().getNode();
           result = m;
           d_reduceVarCache[n] = m;

@@ -180,8 +180,7 @@ Node PartitionGenerator::makeScatterPartitions(LiteralListType litType,
   if (d_numPartitionsSoFar + 1 >= d_numPartitions)
   {
     emitRemainingPartitions(false);
-    d_emittedAllPartitions = true;
-    return nm->mkConst(false);
+    return stopPartitioning();
   }
   std::vector<Node> lits = collectLiterals(litType);
   if (lits.size() < d_conflictSize)
@@ -211,8 +210,7 @@ Node PartitionGenerator::makeScatterPartitions(LiteralListType litType,
   if (timeOutExceeded)
   {
     emitRemainingPartitions(false);
-    d_emittedAllPartitions = true;
-    return nm->mkConst(false);
+    return stopPartitioning();
   }
   return blockPath(cube);
 }
@@ -294,8 +292,13 @@ Node PartitionGenerator::makeCubePartitions(LiteralListType litType,
     }
     emitPartition(c);
   }
+  return stopPartitioning();
+}
+
+Node PartitionGenerator::stopPartitioning()
+{
   d_emittedAllPartitions = true;
-  return nm->mkConst(false);
+  return nodeManager()->mkConst(false);
 }
 
 void PartitionGenerator::emitPartition(Node partition)

@@ -70,6 +70,8 @@ class PartitionGenerator : public TheoryEngineModule
   /** Writes the scatter partitions, and the remainder unless solved. */
   void emitRemainingPartitions(bool solved);
   Node blockPath(TNode cube);
+  /** Marks every partition as written; the final lemma false. */
+  Node stopPartitioning();
   void incrementOrInsertLemmaAtom(Node& node);
   /** The learned zero-level input literals conjoined in front of p. */
   Node withLearnedLiterals(const std::vector<Node>& zll, const Node& p);

@@ -160,16 +160,12 @@ class SolverTest
   }
 
   @Test
-  void proofOptionsAreRefusedWhileProofsAreNotBuilt()
+  void proofOptionIsRefusedWhileProofsAreNotBuilt()
   {
-    for (String option :
-        new String[] {"produce-unsat-cores", "produce-unsat-assumptions", "produce-proofs"})
-    {
-      TOVRAApiException e =
-          assertThrows(TOVRAApiException.class, () -> d_solver.setOption(option, "true"));
-      assertEquals("producing proofs is not yet supported", e.getMessage());
-      assertEquals("false", d_solver.getOption(option));
-    }
+    TOVRAApiException e =
+        assertThrows(TOVRAApiException.class, () -> d_solver.setOption("produce-proofs", "true"));
+    assertEquals("producing proofs is not yet supported", e.getMessage());
+    assertEquals("false", d_solver.getOption("produce-proofs"));
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     d_solver.assertFormula(x);
@@ -179,17 +175,23 @@ class SolverTest
   @Test
   void unsatCore()
   {
-    runOrSkip(() -> d_solver.setOption("produce-unsat-cores", "true"));
+    d_solver.setOption("produce-unsat-cores", "true");
+    d_solver.setOption("produce-unsat-assumptions", "true");
+    d_solver.setOption("incremental", "true");
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     Term y = d_solver.declareFun("y", new Sort[0], d_tm.getBooleanSort());
-    runOrSkip(() -> d_solver.assertFormula(x));
+    d_solver.assertFormula(x);
     d_solver.assertFormula(y);
-    d_solver.assertFormula(d_tm.mkTerm(Kind.NOT, x));
+    Term notX = d_tm.mkTerm(Kind.NOT, x);
+    d_solver.assertFormula(notX);
     assertTrue(d_solver.checkSat().isUnsat());
-    Term[] core = d_solver.getUnsatCore();
-    assertTrue(Arrays.asList(core).contains(x));
-    assertFalse(Arrays.asList(core).contains(y));
+    assertEquals(Arrays.asList(x, notX), Arrays.asList(d_solver.getUnsatCore()));
+    d_solver.resetAssertions();
+    d_solver.assertFormula(x);
+    Term notY = d_tm.mkTerm(Kind.NOT, y);
+    assertTrue(d_solver.checkSatAssuming(new Term[] {notY, notX}).isUnsat());
+    assertEquals(Arrays.asList(notX), Arrays.asList(d_solver.getUnsatAssumptions()));
   }
 
   @Test
@@ -220,9 +222,9 @@ class SolverTest
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     TOVRAApiException e = assertThrows(TOVRAApiException.class, () -> d_solver.getDifficulty());
     assertEquals(TOVRAApiRecoverableException.class, e.getClass());
-    runOrSkip(() -> d_solver.assertFormula(x));
+    d_solver.assertFormula(x);
     assertTrue(d_solver.checkSat().isSat());
-    Map<Term, Term> difficulty = orSkip(() -> d_solver.getDifficulty());
+    Map<Term, Term> difficulty = d_solver.getDifficulty();
     for (Term assertion : difficulty.keySet())
     {
       assertEquals(x, assertion);
@@ -232,12 +234,12 @@ class SolverTest
   @Test
   void timeoutCore()
   {
-    runOrSkip(() -> d_solver.setOption("produce-unsat-cores", "true"));
+    d_solver.setOption("produce-unsat-cores", "true");
     d_solver.setLogic("QF_UF");
     Term x = d_solver.declareFun("x", new Sort[0], d_tm.getBooleanSort());
     Term notX = d_tm.mkTerm(Kind.NOT, x);
-    runOrSkip(() -> d_solver.assertFormula(x));
-    Pair<Result, Term[]> core = orSkip(() -> d_solver.getTimeoutCoreAssuming(new Term[] {notX}));
+    d_solver.assertFormula(x);
+    Pair<Result, Term[]> core = d_solver.getTimeoutCoreAssuming(new Term[] {notX});
     assertTrue(core.first.isUnsat());
     assertTrue(Arrays.asList(core.second).contains(notX));
     core = d_solver.getTimeoutCore();

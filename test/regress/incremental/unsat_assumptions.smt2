@@ -1,4 +1,3 @@
-; DISABLED: engine (unsat cores and assumptions)
 ; COMMAND-LINE: --incremental --produce-unsat-assumptions
 ; EXPECT: unsat
 ; EXPECT: ((not b))

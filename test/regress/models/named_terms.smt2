@@ -1,4 +1,3 @@
-; DISABLED: engine (unsat cores and assumptions)
 ; COMMAND-LINE: --produce-unsat-cores --produce-assignments
 ; EXPECT: unsat
 ; EXPECT: (

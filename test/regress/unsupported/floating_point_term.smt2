@@ -1,8 +1,9 @@
-; The theory of floating-point arithmetic is named at its first term.
-; EXPECT: (error "Parse Error: floating_point_term.smt2:7.20: the theory of floating-point arithmetic is not yet supported")
-; EXIT: 2
-; COMMAND-LINE: {name}
+; Floating-point terms are typed; the theory of floating-point arithmetic
+; refuses them when they are checked, and the script goes on.
+; EXPECT: (error "the theory of floating-point arithmetic is not yet supported")
+; EXPECT: "still running"
 (set-logic QF_FP)
 (declare-fun f () Float32)
 (assert (fp.isNaN f))
 (check-sat)
+(echo "still running")

@@ -1,5 +1,8 @@
 // Queries about the last answer: their option and state checks, values and
-// models of QF_UF and Boolean problems, and model blocking.
+// models of QF_UF and Boolean problems, model blocking, unsat and timeout
+// cores, difficulty and learned literals.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "api_test_utils.h"
@@ -76,18 +79,12 @@ TEST_F(SolverQueriesTest, OptionChecks)
 TEST_F(SolverQueriesTest, StateChecks)
 {
   d_solver.setOption("produce-models", "true");
-  // Unsat cores come with proofs, which are not built yet: the option is
-  // refused and the solver goes on without it.
-  for (const char* option : {"produce-unsat-cores",
-                             "produce-unsat-assumptions",
-                             "produce-proofs"})
-  {
-    expectThrow<TOVRAApiException>(
-        [&] { d_solver.setOption(option, "true"); },
-        "producing proofs is not yet supported");
-    EXPECT_EQ(d_solver.getOption(option), "false");
-  }
-  d_solver.setOption("produce-unsat-cores", "false");
+  // Proofs are not built yet: the option is refused and the solver goes on
+  // without it.
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.setOption("produce-proofs", "true"); },
+      "producing proofs is not yet supported");
+  EXPECT_EQ(d_solver.getOption("produce-proofs"), "false");
   Term p = d_tm.mkConst(d_bool, "p");
   expectThrow<TOVRAApiRecoverableException>(
       [&] { d_solver.getValue(p); },
@@ -209,6 +206,128 @@ TEST_F(SolverQueriesTest, BlockModel)
   EXPECT_TRUE(d_solver.checkSat().isSat());
   d_solver.blockModelValues({p});
   EXPECT_TRUE(d_solver.checkSat().isUnsat());
+}
+
+TEST_F(SolverQueriesTest, UnsatCoresAndAssumptions)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("incremental", "true");
+  d_solver.setOption("produce-unsat-cores", "true");
+  d_solver.setOption("produce-unsat-assumptions", "true");
+  d_solver.setOption("check-unsat-cores", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term q = d_tm.mkConst(d_bool, "q");
+  Term notP = d_tm.mkTerm(Kind::NOT, {p});
+  Term notQ = d_tm.mkTerm(Kind::NOT, {q});
+  d_solver.assertFormula(p);
+  d_solver.assertFormula(q);
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiRecoverableException>(
+      [&] { d_solver.getUnsatCore(); },
+      "cannot get unsat core unless in unsat mode.");
+  // The core is in the order of assertion and survives a push.
+  d_solver.push();
+  d_solver.assertFormula(notP);
+  ASSERT_TRUE(d_solver.checkSat().isUnsat());
+  EXPECT_EQ(d_solver.getUnsatCore(), (std::vector<Term>{p, notP}));
+  d_solver.pop();
+  ASSERT_TRUE(d_solver.checkSatAssuming({notQ, p}).isUnsat());
+  EXPECT_EQ(d_solver.getUnsatAssumptions(), std::vector<Term>{notQ});
+  EXPECT_EQ(d_solver.getUnsatCore(), (std::vector<Term>{q, notQ}));
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getUnsatAssumptions(); },
+      "cannot get unsat assumptions unless in unsat mode.");
+}
+
+TEST_F(SolverQueriesTest, TimeoutCores)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-unsat-cores", "true");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term q = d_tm.mkConst(d_bool, "q");
+  Term notP = d_tm.mkTerm(Kind::NOT, {p});
+  // No assertion: one check of nothing, sat with the empty core.
+  std::pair<Result, std::vector<Term>> res = d_solver.getTimeoutCore();
+  EXPECT_TRUE(res.first.isSat());
+  EXPECT_TRUE(res.second.empty());
+  d_solver.assertFormula(d_tm.mkTerm(Kind::OR, {p, q}));
+  d_solver.assertFormula(p);
+  // An assumption that contradicts the assertions alone.
+  res = d_solver.getTimeoutCoreAssuming({q, notP});
+  EXPECT_TRUE(res.first.isUnsat());
+  EXPECT_EQ(res.second, std::vector<Term>{notP});
+  d_solver.assertFormula(d_tm.mkFalse());
+  res = d_solver.getTimeoutCore();
+  EXPECT_TRUE(res.first.isUnsat());
+  EXPECT_EQ(res.second, std::vector<Term>{d_tm.mkFalse()});
+}
+
+TEST_F(SolverQueriesTest, Difficulty)
+{
+  d_solver.setLogic("QF_UF");
+  Term p = d_tm.mkConst(d_bool, "p");
+  d_solver.assertFormula(p);
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  expectThrow<TOVRAApiException>(
+      [&] { d_solver.getDifficulty(); },
+      "Cannot get difficulty when difficulty option is off.");
+}
+
+TEST_F(SolverQueriesTest, DifficultyOfPreprocessedFormulasAddsUp)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-difficulty", "true");
+  Sort u = d_tm.mkUninterpretedSort("U");
+  Term f = d_tm.mkConst(d_tm.mkFunctionSort({u}, u), "f");
+  Term x = d_tm.mkConst(u, "x");
+  Term y = d_tm.mkConst(u, "y");
+  Term xy = d_tm.mkTerm(Kind::EQUAL, {x, y});
+  Term fxy = d_tm.mkTerm(Kind::DISTINCT,
+                         {d_tm.mkTerm(Kind::APPLY_UF, {f, x}),
+                          d_tm.mkTerm(Kind::APPLY_UF, {f, y})});
+  d_solver.assertFormula(xy);
+  d_solver.assertFormula(fxy);
+  ASSERT_TRUE(d_solver.checkSat().isUnsat());
+  std::map<Term, Term> difficulty = d_solver.getDifficulty();
+  // Keyed by the input assertions, never by their preprocessed forms.
+  ASSERT_FALSE(difficulty.empty());
+  for (const auto& [a, d] : difficulty)
+  {
+    EXPECT_TRUE(a == xy || a == fxy) << a;
+    EXPECT_TRUE(d.isIntegerValue()) << d;
+  }
+}
+
+TEST_F(SolverQueriesTest, LearnedLiterals)
+{
+  d_solver.setLogic("QF_UF");
+  d_solver.setOption("produce-learned-literals", "true");
+  Sort u = d_tm.mkUninterpretedSort("U");
+  Term x = d_tm.mkConst(u, "x");
+  Term y = d_tm.mkConst(u, "y");
+  Term z = d_tm.mkConst(u, "z");
+  Term xy = d_tm.mkTerm(Kind::EQUAL, {x, y});
+  Term xz = d_tm.mkTerm(Kind::EQUAL, {x, z});
+  d_solver.assertFormula(d_tm.mkTerm(Kind::OR, {xy, xz}));
+  d_solver.assertFormula(
+      d_tm.mkTerm(Kind::OR, {d_tm.mkTerm(Kind::NOT, {xy}), xz}));
+  // Only a conflict teaches x = z at level 0.
+  Sort uu = d_tm.mkFunctionSort({u}, u);
+  Term f = d_tm.mkConst(uu, "f");
+  Term p = d_tm.mkConst(d_bool, "p");
+  Term fxz = d_tm.mkTerm(Kind::EQUAL,
+                         {d_tm.mkTerm(Kind::APPLY_UF, {f, x}),
+                          d_tm.mkTerm(Kind::APPLY_UF, {f, z})});
+  d_solver.assertFormula(
+      d_tm.mkTerm(Kind::OR, {p, d_tm.mkTerm(Kind::NOT, {fxz})}));
+  d_solver.assertFormula(d_tm.mkTerm(
+      Kind::IMPLIES, {p, d_tm.mkTerm(Kind::EQUAL, {y, z})}));
+  ASSERT_TRUE(d_solver.checkSat().isSat());
+  std::vector<Term> learned = d_solver.getLearnedLiterals();
+  EXPECT_NE(std::find(learned.begin(), learned.end(), xz), learned.end());
+  EXPECT_TRUE(
+      d_solver.getLearnedLiterals(modes::LearnedLitType::PREPROCESS).empty());
 }
 
 }  // namespace

@@ -156,10 +156,9 @@ TEST_F(TermManagerTest, TheoriesNotBuiltAreRefusedAtTheirFirstTerm)
   expectThrow<TOVRAApiUnsupportedException>(
       [&] { d_tm.mkTerm(Kind::BAG_UNION_DISJOINT, {u, u}); },
       "the theory of bags is not yet supported");
-  Term f = d_tm.mkConst(d_tm.mkFloatingPointSort(8, 24), "f");
   expectThrow<TOVRAApiUnsupportedException>(
-      [&] { d_tm.mkTerm(Kind::FLOATINGPOINT_IS_NAN, {f}); },
-      "the theory of floating-point arithmetic is not yet supported");
+      [&] { d_tm.mkTerm(Kind::BAG_UNION_MAX, {u, u}); },
+      "the theory of bags is not yet supported");
   // A term of a theory that has type rules but no solver yet reaches the
   // theory later: the solver refuses it when it is checked.
   Term s = d_tm.mkConst(d_tm.getStringSort(), "s");

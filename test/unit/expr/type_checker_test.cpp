@@ -217,8 +217,7 @@ TEST_F(TypeCheckerTest, OtherTheoriesAreNotYetSupported)
   // The refusal names the theory of the kind, whichever it is.
   const std::pair<Node, const char*> cases[] = {
       {d_nm.mkNode(kind::BAG_UNION_DISJOINT, d_i, d_i), "bags"},
-      {d_nm.mkNode(kind::FLOATINGPOINT_IS_NAN, d_i),
-       "floating-point arithmetic"},
+      {d_nm.mkNode(kind::BAG_UNION_MAX, d_i, d_i), "bags"},
   };
   for (const auto& [n, theory] : cases)
   {

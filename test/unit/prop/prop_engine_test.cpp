@@ -176,13 +176,22 @@ TEST_F(PropEngineTest, assumptionsGiveTheUnsatCore)
   Node ab = mkEq(d_a, d_b);
   Node fab = mkNot(mkEq(mkApp(d_f, d_a), mkApp(d_f, d_b)));
   Node other = mkOr(d_vars[0], d_vars[1]);
-  assertFormulas({other, ab, fab});
+  // Each formula guarded by an assumed literal: the failed guards are the
+  // core.
+  Node gOther = d_vars[2], gAb = d_vars[3], gFab = d_vars[4];
+  assertFormulas({d_nm.mkNode(kind::IMPLIES, gOther, other),
+                  d_nm.mkNode(kind::IMPLIES, gAb, ab),
+                  d_nm.mkNode(kind::IMPLIES, gFab, fab)});
+  for (const Node& g : {gOther, gAb, gFab})
+  {
+    pe.assumeLiteral(g);
+  }
   ASSERT_EQ(check().getStatus(), Result::UNSAT);
   std::vector<Node> core;
   pe.getUnsatCore(core);
   EXPECT_EQ(core.size(), 2u);
-  EXPECT_NE(std::find(core.begin(), core.end(), ab), core.end());
-  EXPECT_NE(std::find(core.begin(), core.end(), fab), core.end());
+  EXPECT_NE(std::find(core.begin(), core.end(), gAb), core.end());
+  EXPECT_NE(std::find(core.begin(), core.end(), gFab), core.end());
 }
 
 TEST_F(PropEngineTest, localLemmasOnceAndConflictsNegated)

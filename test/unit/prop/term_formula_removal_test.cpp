@@ -196,6 +196,17 @@ TEST_F(TermFormulaRemovalTest, theoryPreprocessorResults)
             rw->rewrite(mkIte(d_q, mkEq(sks[0], d_a), mkEq(sks[0], sks[1]))));
   EXPECT_EQ(skAsserts[1],
             rw->rewrite(mkIte(d_r, mkEq(sks[1], d_b), mkEq(sks[1], d_c))));
+  // Asked again (as for every lemma), the same definitions come back; a
+  // skolem the caller already has is skipped with all its definition
+  // mentions.
+  std::vector<Node> againAsserts, againSks;
+  EXPECT_EQ(pe.getPreprocessedTerm(mkApp(d_f, outer), againAsserts, againSks),
+            pn);
+  EXPECT_EQ(againAsserts, skAsserts);
+  EXPECT_EQ(againSks, sks);
+  std::vector<Node> partAsserts, partSks{sks[0]};
+  pe.getPreprocessedTerm(mkEq(mkApp(d_f, outer), d_c), partAsserts, partSks);
+  EXPECT_TRUE(partAsserts.empty());
   // Unchanged terms come back as they are.
   EXPECT_EQ(pe.getPreprocessedTerm(d_a), d_a);
 }

@@ -55,10 +55,8 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
        {{"produce-unsat-cores", "true"}},
        {{"produce-unsat-cores", "true"},
         {"unsat-cores-mode", "assumptions"},
-        {"produce-proofs", "true"},
-        {"proof-mode", "pp-only"},
-        {"proof-granularity", "macro"},
-        {"nl-cov-var-elim", "false"},
+        {"produce-proofs", "false"},
+        {"proof-mode", "off"},
         {"simplification", "batch"}}},
       {"QF_UF",
        {{"produce-proofs", "true"}},
@@ -99,7 +97,7 @@ TEST_F(SetDefaultsTest, MainLogicsWithTheMainRequests)
       {"QF_BV",
        {{"incremental", "false"}, {"produce-unsat-cores", "true"}},
        {{"unsat-cores-mode", "assumptions"},
-        {"proof-mode", "pp-only"},
+        {"proof-mode", "off"},
         {"unconstrained-simp", "false"},
         {"decision", "justification"}}},
   };
@@ -324,9 +322,10 @@ TEST_F(SetDefaultsTest, ModelChecksNeedModelsAndAssignments)
   EXPECT_EQ(resolve("QF_UF", {{"dump-difficulty", "true"}}), "");
   EXPECT_TRUE(hasAutoLine(
       "(options-auto produce-difficulty true :reason \"dumpDifficulty\")"));
-  EXPECT_TRUE(hasAutoLine(
-      "(options-auto produce-proofs true :reason \"produce difficulty\")"));
-  EXPECT_EQ(get("proof-mode"), "pp-only");
+  // The difficulty is read through the guards of the unsat cores.
+  EXPECT_EQ(get("produce-unsat-cores"), "true");
+  EXPECT_EQ(get("unsat-cores-mode"), "assumptions");
+  EXPECT_EQ(get("produce-proofs"), "false");
 }
 
 TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
@@ -336,22 +335,20 @@ TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
                             {"dump-unsat-cores", "true"},
                             {"produce-unsat-assumptions", "true"},
                             {"minimal-unsat-cores", "true"},
+                            {"produce-difficulty", "true"},
                             {"unsat-cores-mode", "assumptions"}})
   {
     EXPECT_EQ(resolve("QF_UF", {request}), "") << request.first;
     EXPECT_EQ(get("produce-unsat-cores"), "true") << request.first;
     EXPECT_EQ(get("unsat-cores-mode"), "assumptions") << request.first;
-    EXPECT_EQ(get("proof-mode"), "pp-only") << request.first;
+    // Cores under assumptions need no proofs.
+    EXPECT_EQ(get("proof-mode"), "off") << request.first;
+    EXPECT_EQ(get("produce-proofs"), "false") << request.first;
   }
   EXPECT_EQ(resolve("QF_UF", {{"produce-unsat-cores", "true"}}), "");
-  for (const char* line :
-       {"(options-auto unsat-cores-mode options::UnsatCoresMode::ASSUMPTIONS "
-        ":reason \"enabling unsat cores\")",
-        "(options-auto produce-proofs true :reason \"unsat cores\")",
-        "(options-auto proof-mode pp-only :reason \"unsat cores\")"})
-  {
-    EXPECT_TRUE(hasAutoLine(line)) << line;
-  }
+  EXPECT_TRUE(hasAutoLine(
+      "(options-auto unsat-cores-mode options::UnsatCoresMode::ASSUMPTIONS "
+      ":reason \"enabling unsat cores\")"));
   // Cores from the SAT proof want a SAT proof.
   EXPECT_EQ(resolve("QF_UF", {{"unsat-cores-mode", "sat-proof"}}), "");
   EXPECT_TRUE(hasAutoLine(
@@ -363,7 +360,7 @@ TEST_F(SetDefaultsTest, EveryCoreRequestTurnsOnAssumptionCores)
 TEST_F(SetDefaultsTest, AnOptionIncompatibleWithProofsRefusesCores)
 {
   EXPECT_EQ(resolve("QF_UF",
-                    {{"produce-unsat-cores", "true"},
+                    {{"unsat-cores-mode", "sat-proof"},
                      {"fresh-binders", "true"}}),
             s_fatal + "fresh-binders not supported with proofs or unsat cores");
 }

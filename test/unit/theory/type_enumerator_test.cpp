@@ -104,8 +104,7 @@ TEST_F(TypeEnumeratorTest, CopyContinuesIndependently)
 
 TEST_F(TypeEnumeratorTest, TheoriesNotBuiltYetAreRefused)
 {
-  std::vector<TypeNode> types{d_nm.mkFloatingPointType(8, 24),
-                              d_nm.roundingModeType()};
+  std::vector<TypeNode> types{d_nm.mkBagType(d_u), d_nm.stringType()};
   for (const TypeNode& t : types)
   {
     try
