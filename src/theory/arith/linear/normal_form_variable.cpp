@@ -1,5 +1,6 @@
 // Variables, variable lists and constants of the linear normal form.
 #include "expr/type_node.h"
+#include "theory/arith/arith_utilities.h"
 #include "theory/arith/linear/normal_form.h"
 #include "theory/theory_id.h"
 
@@ -7,6 +8,10 @@ namespace tovra::internal::theory::arith::linear {
 
 bool Variable::isMember(TNode n)
 {
+  if (isTranscendentalKind(n.getKind()))
+  {
+    return true;
+  }
   switch (n.getKind())
   {
     case kind::NONLINEAR_MULT:
@@ -14,22 +19,7 @@ bool Variable::isMember(TNode n)
     case kind::POW:
     case kind::POW2:
     case kind::INTS_LOG2:
-    case kind::EXPONENTIAL:
-    case kind::SINE:
-    case kind::COSINE:
-    case kind::TANGENT:
-    case kind::COSECANT:
-    case kind::SECANT:
-    case kind::COTANGENT:
-    case kind::ARCSINE:
-    case kind::ARCCOSINE:
-    case kind::ARCTANGENT:
-    case kind::ARCCOSECANT:
-    case kind::ARCSECANT:
-    case kind::ARCCOTANGENT:
-    case kind::SQRT:
     case kind::TO_INTEGER:
-    case kind::PI:
     case kind::IAND:
     case kind::PIAND: return true;
     case kind::DIVISION:

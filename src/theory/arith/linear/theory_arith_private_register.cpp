@@ -4,39 +4,13 @@
 
 #include "expr/node_manager.h"
 #include "expr/type_node.h"
+#include "theory/arith/arith_utilities.h"
 #include "theory/arith/linear/normal_form.h"
 #include "theory/arith/linear/theory_arith_private.h"
 #include "theory/logic_info.h"
 #include "util/exception.h"
 
 namespace tovra::internal::theory::arith::linear {
-
-namespace {
-
-bool isTranscendentalKind(Kind k)
-{
-  switch (k)
-  {
-    case kind::EXPONENTIAL:
-    case kind::SINE:
-    case kind::COSINE:
-    case kind::TANGENT:
-    case kind::COSECANT:
-    case kind::SECANT:
-    case kind::COTANGENT:
-    case kind::ARCSINE:
-    case kind::ARCCOSINE:
-    case kind::ARCTANGENT:
-    case kind::ARCCOSECANT:
-    case kind::ARCSECANT:
-    case kind::ARCCOTANGENT:
-    case kind::SQRT:
-    case kind::PI: return true;
-    default: return false;
-  }
-}
-
-}  // namespace
 
 void TheoryArithPrivate::preRegisterTerm(TNode n)
 {
