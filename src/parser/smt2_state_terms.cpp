@@ -513,25 +513,37 @@ Term Smt2State::mkIndexedConstant(const std::string& name,
 {
   if (isTheoryEnabled(TheoryId::THEORY_FP))
   {
-    using FpMaker = Term (TermManager::*)(uint32_t, uint32_t);
-    const std::pair<const char*, FpMaker> specials[] = {
-        {"+zero", &TermManager::mkFloatingPointPosZero},
-        {"-zero", &TermManager::mkFloatingPointNegZero},
-        {"+oo", &TermManager::mkFloatingPointPosInf},
-        {"-oo", &TermManager::mkFloatingPointNegInf},
-        {"NaN", &TermManager::mkFloatingPointNaN},
-    };
-    for (const auto& s : specials)
+    const char* const specials[] = {"+zero", "-zero", "+oo", "-oo", "NaN"};
+    for (const char* special : specials)
     {
-      if (name == s.first)
+      if (name != special)
       {
-        if (numerals.size() != 2)
-        {
-          parseError(std::string("Unexpected number of numerals for ") +
-                     s.first + ".");
-        }
-        return (d_tm->*s.second)(numerals[0], numerals[1]);
+        continue;
       }
+      if (numerals.size() != 2)
+      {
+        parseError(std::string("Unexpected number of numerals for ") + special
+                   + ".");
+      }
+      uint32_t e = numerals[0];
+      uint32_t sig = numerals[1];
+      if (name == "+zero")
+      {
+        return d_tm->mkFloatingPointPosZero(e, sig);
+      }
+      if (name == "-zero")
+      {
+        return d_tm->mkFloatingPointNegZero(e, sig);
+      }
+      if (name == "+oo")
+      {
+        return d_tm->mkFloatingPointPosInf(e, sig);
+      }
+      if (name == "-oo")
+      {
+        return d_tm->mkFloatingPointNegInf(e, sig);
+      }
+      return d_tm->mkFloatingPointNaN(e, sig);
     }
   }
   if (isTheoryEnabled(TheoryId::THEORY_BV) && name.compare(0, 2, "bv") == 0)

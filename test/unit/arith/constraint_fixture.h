@@ -60,7 +60,11 @@ class ConstraintTest : public NormalFormTest
     {
       d_tab.increaseSize();
     }
+    // Bounds are asserted above level 0, so that popping it below undoes
+    // them while their constraints still exist.
+    d_env.getContext()->push();
   }
+  ~ConstraintTest() override { d_env.getContext()->popto(0); }
 
   /** Asserts c as the variable's bound. */
   void assertBound(ConstraintP c)

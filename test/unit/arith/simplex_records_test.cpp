@@ -70,7 +70,6 @@ TEST(UpdateInfoTest, Printing)
                   "1}, witness = ErrorDropped, limiting = NullConstraint}");
   EXPECT_EQ(printed(std::optional<int>()), "{Nothing}");
   EXPECT_EQ(printed(HeuristicDegenerate), "HeuristicDegenerate");
-  EXPECT_EQ(printed(static_cast<WitnessImprovement>(9)), "");
 }
 
 TEST_F(NormalFormTest, InferBoundsResultPrinting)

@@ -202,6 +202,13 @@ class ProofEnvTest : public ProofTest
     d_env.setProofNodeManager(d_pnm.get());
   }
 
+  /** Makes d_pnm with the mode; the environment uses the new one. */
+  void useMode(options::ProofCheckMode mode)
+  {
+    ProofTest::useMode(mode);
+    d_env.setProofNodeManager(d_pnm.get());
+  }
+
   Env d_env;
 };
 

@@ -264,7 +264,6 @@ class TheoryArithPrivate : protected EnvObj
   context::CDQueue<ConstraintP> d_pendingDisequalities;
   std::deque<ConstraintP> d_recentBoundConstraints;
   context::CDQueue<ConstraintP> d_impliedBoundQueue;
-  context::CDHashSet<Node> d_preRegisteredTerms;
   DeltaComputeCallback d_deltaComputeCallback;
   ArithVariables d_varTable;
   ErrorSet d_violations;

@@ -12,8 +12,12 @@ namespace tovra::internal::theory::arith::linear {
 
 bool TheoryArithPrivate::isIntegerInput(ArithVar x) const
 {
-  return d_varTable.isIntegerInput(x)
-         && d_preRegisteredTerms.contains(d_varTable.asNode(x));
+  // Every integer variable counts, not only those whose term was
+  // pre-registered in the current search context: terms pre-registered
+  // inside a user level that was popped keep their variables and their
+  // constraints, and a model that leaves such a variable fractional would
+  // answer sat wrongly.
+  return d_varTable.isIntegerInput(x);
 }
 
 ArithVar TheoryArithPrivate::nextIntegerViolation(bool assumeBounds) const

@@ -14,7 +14,6 @@ namespace tovra::internal::theory::arith::linear {
 
 void TheoryArithPrivate::preRegisterTerm(TNode n)
 {
-  d_preRegisteredTerms.insert(Node(n));
   Kind k = n.getKind();
   if (k != kind::EQUAL && k != kind::LT && k != kind::LEQ && k != kind::GT
       && k != kind::GEQ)
