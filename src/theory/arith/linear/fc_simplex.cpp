@@ -50,9 +50,6 @@ FCSimplexDecisionProcedure::FCSimplexDecisionProcedure(
     : SimplexDecisionProcedure(env, linEq, errors, conflictChannel, tvmalloc),
       d_focusSize(0),
       d_focusErrorVar(ARITHVAR_SENTINEL),
-      d_pivotBudget(0),
-      d_prevWitnessImprovement(AntiProductive),
-      d_witnessImprovementInARow(0),
       d_statistics(statisticsRegistry(), "theory::arith::FC::", d_pivots)
 {
 }
@@ -192,7 +189,7 @@ WitnessImprovement FCSimplexDecisionProcedure::primalImproveError(
     return FocusShrank;
   }
   WitnessImprovement w = selected.getWitness(useBlands);
-  updateAndSignal(selected);
+  adjustFocusAndError(updateAndSignal(selected));
   logPivot(w);
   return w;
 }
@@ -218,7 +215,7 @@ WitnessImprovement FCSimplexDecisionProcedure::dualLikeImproveError(
     return focusDownToJust(errorVar);
   }
   WitnessImprovement w = selected.getWitness(false);
-  updateAndSignal(selected);
+  adjustFocusAndError(updateAndSignal(selected));
   logPivot(w);
   return w;
 }
@@ -238,7 +235,7 @@ WitnessImprovement FCSimplexDecisionProcedure::selectFocusImproving()
   {
     return focusDownToLastHalf();
   }
-  updateAndSignal(selected);
+  adjustFocusAndError(updateAndSignal(selected));
   logPivot(w);
   return w;
 }
@@ -452,47 +449,6 @@ UpdateInfo FCSimplexDecisionProcedure::selectPrimalUpdate(
   return selected;
 }
 
-void FCSimplexDecisionProcedure::updateAndSignal(const UpdateInfo& selected)
-{
-  ArithVar nonbasic = selected.nonbasic();
-  if (selected.describesPivot())
-  {
-    ConstraintP limiting = selected.limiting();
-    d_linearEquality.pivotAndUpdate(
-        limiting->getVariable(), nonbasic, limiting->getValue());
-  }
-  else
-  {
-    DeltaRational newAssignment =
-        d_variables.getAssignment(nonbasic) + selected.nonbasicDelta();
-    d_linearEquality.updateTracked(nonbasic, newAssignment);
-  }
-  ++d_pivots;
-  uint32_t prevLeaving = d_leavingCountSinceImprovement.contains(nonbasic)
-                             ? d_leavingCountSinceImprovement.get(nonbasic)
-                             : 0;
-  d_leavingCountSinceImprovement.set(nonbasic, prevLeaving + 1);
-  std::vector<ArithVarIntPair> focusChanges;
-  while (d_errorSet.moreSignals())
-  {
-    ArithVar updated = d_errorSet.topSignal();
-    int prevFocusSgn = d_errorSet.popSignal();
-    if (d_tableau.isBasic(updated)
-        && !d_variables.assignmentIsConsistent(updated)
-        && !d_conflictVariables.contains(updated)
-        && checkBasicForConflict(updated))
-    {
-      reportConflict(updated);
-    }
-    int currFocusSgn = d_errorSet.focusSgn(updated);
-    if (currFocusSgn != prevFocusSgn)
-    {
-      focusChanges.emplace_back(updated, currFocusSgn - prevFocusSgn);
-    }
-  }
-  adjustFocusAndError(focusChanges);
-}
-
 void FCSimplexDecisionProcedure::adjustFocusAndError(
     const std::vector<ArithVarIntPair>& focusChanges)
 {
@@ -513,47 +469,6 @@ void FCSimplexDecisionProcedure::adjustFocusAndError(
   }
   d_errorCount = newErrorSize;
   d_focusSize = newFocusSize;
-}
-
-void FCSimplexDecisionProcedure::logPivot(WitnessImprovement w)
-{
-  if (d_pivotBudget > 0)
-  {
-    --d_pivotBudget;
-  }
-  if (w == d_prevWitnessImprovement)
-  {
-    if (d_witnessImprovementInARow < UINT32_MAX)
-    {
-      ++d_witnessImprovementInARow;
-    }
-  }
-  else
-  {
-    if (w != BlandsDegenerate)
-    {
-      d_witnessImprovementInARow = 1;
-    }
-    d_prevWitnessImprovement = w;
-  }
-  if (strongImprovement(w))
-  {
-    d_leavingCountSinceImprovement.removeAll();
-  }
-}
-
-uint32_t FCSimplexDecisionProcedure::degeneratePivotsInARow() const
-{
-  switch (d_prevWitnessImprovement)
-  {
-    case ConflictFound:
-    case ErrorDropped:
-    case FocusImproved: return 0;
-    case HeuristicDegenerate:
-    case BlandsDegenerate: return d_witnessImprovementInARow;
-    default: Unreachable();
-  }
-  return 0;
 }
 
 }  // namespace tovra::internal::theory::arith::linear

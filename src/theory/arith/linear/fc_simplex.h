@@ -65,10 +65,7 @@ class FCSimplexDecisionProcedure : public SimplexDecisionProcedure
   WitnessImprovement adjustFocusShrank(const ArithVarVec& drop);
   UpdateInfo selectPrimalUpdate(
       ArithVar basic, LinearEqualityModule::UpdatePreferenceFunction pref);
-  void updateAndSignal(const UpdateInfo& selected);
   void adjustFocusAndError(const std::vector<ArithVarIntPair>& focusChanges);
-  void logPivot(WitnessImprovement w);
-  uint32_t degeneratePivotsInARow() const;
   void loadFocusSigns();
   void unloadFocusSigns();
   const Rational& focusCoefficient(ArithVar nb) const;
@@ -81,10 +78,6 @@ class FCSimplexDecisionProcedure : public SimplexDecisionProcedure
   uint32_t d_focusSize;
   ArithVar d_focusErrorVar;
   DenseMap<const Rational*> d_focusCoefficients;
-  int32_t d_pivotBudget;
-  WitnessImprovement d_prevWitnessImprovement;
-  uint32_t d_witnessImprovementInARow;
-  DenseMap<uint32_t> d_leavingCountSinceImprovement;
   ArithVarVec d_sgnDisagreements;
 
   struct Statistics

@@ -29,7 +29,10 @@ SimplexDecisionProcedure::SimplexDecisionProcedure(Env& env,
       d_zero(0),
       d_one(1),
       d_minusOne(-1),
-      d_varOrderPivotLimit(-1)
+      d_varOrderPivotLimit(-1),
+      d_pivotBudget(0),
+      d_prevWitnessImprovement(AntiProductive),
+      d_witnessImprovementInARow(0)
 {
   d_errorSet.setSelectionRule(d_selectionRule);
 }
@@ -258,6 +261,89 @@ bool debugIsASet(const ArithVarVec& variables)
     }
   }
   return true;
+}
+
+std::vector<SimplexDecisionProcedure::ArithVarIntPair>
+SimplexDecisionProcedure::updateAndSignal(const UpdateInfo& selected)
+{
+  ArithVar nonbasic = selected.nonbasic();
+  if (selected.describesPivot())
+  {
+    ConstraintP limiting = selected.limiting();
+    d_linearEquality.pivotAndUpdate(
+        limiting->getVariable(), nonbasic, limiting->getValue());
+  }
+  else
+  {
+    DeltaRational newAssignment =
+        d_variables.getAssignment(nonbasic) + selected.nonbasicDelta();
+    d_linearEquality.updateTracked(nonbasic, newAssignment);
+  }
+  ++d_pivots;
+  uint32_t prevLeaving = d_leavingCountSinceImprovement.contains(nonbasic)
+                             ? d_leavingCountSinceImprovement.get(nonbasic)
+                             : 0;
+  d_leavingCountSinceImprovement.set(nonbasic, prevLeaving + 1);
+  std::vector<ArithVarIntPair> focusChanges;
+  while (d_errorSet.moreSignals())
+  {
+    ArithVar updated = d_errorSet.topSignal();
+    int prevFocusSgn = d_errorSet.popSignal();
+    if (d_tableau.isBasic(updated)
+        && !d_variables.assignmentIsConsistent(updated)
+        && !d_conflictVariables.contains(updated)
+        && checkBasicForConflict(updated))
+    {
+      reportConflict(updated);
+    }
+    int currFocusSgn = d_errorSet.focusSgn(updated);
+    if (currFocusSgn != prevFocusSgn)
+    {
+      focusChanges.emplace_back(updated, currFocusSgn - prevFocusSgn);
+    }
+  }
+  return focusChanges;
+}
+
+void SimplexDecisionProcedure::logPivot(WitnessImprovement w)
+{
+  if (d_pivotBudget > 0)
+  {
+    --d_pivotBudget;
+  }
+  if (w == d_prevWitnessImprovement)
+  {
+    if (d_witnessImprovementInARow < UINT32_MAX)
+    {
+      ++d_witnessImprovementInARow;
+    }
+  }
+  else
+  {
+    if (w != BlandsDegenerate)
+    {
+      d_witnessImprovementInARow = 1;
+    }
+    d_prevWitnessImprovement = w;
+  }
+  if (strongImprovement(w))
+  {
+    d_leavingCountSinceImprovement.removeAll();
+  }
+}
+
+uint32_t SimplexDecisionProcedure::degeneratePivotsInARow() const
+{
+  switch (d_prevWitnessImprovement)
+  {
+    case ConflictFound:
+    case ErrorDropped:
+    case FocusImproved: return 0;
+    case HeuristicDegenerate:
+    case BlandsDegenerate: return d_witnessImprovementInARow;
+    default: Unreachable();
+  }
+  return 0;
 }
 
 }  // namespace tovra::internal::theory::arith::linear

@@ -16,6 +16,7 @@
 #include "theory/arith/linear/callbacks.h"
 #include "theory/arith/linear/error_set.h"
 #include "theory/arith/linear/linear_equality.h"
+#include "theory/arith/linear/update_info.h"
 #include "util/result.h"
 #include "util/statistics_stats.h"
 
@@ -79,6 +80,16 @@ class SimplexDecisionProcedure : protected EnvObj
                                      const DenseSet& m,
                                      bool inside);
 
+  /**
+   * Makes the update and processes the signals it raised: conflicts of
+   * basic variables are reported; the changes of focus signs are returned.
+   */
+  std::vector<ArithVarIntPair> updateAndSignal(const UpdateInfo& selected);
+  /** Records the pivot's improvement; a strong one resets leaving counts. */
+  void logPivot(WitnessImprovement w);
+  /** The length of the current run of degenerate pivots. */
+  uint32_t degeneratePivotsInARow() const;
+
   /** Whether the focus sign of v is its error sign: +1 below, -1 above. */
   int focusSgn(ArithVar v) const { return d_errorSet.focusSgn(v); }
 
@@ -98,6 +109,12 @@ class SimplexDecisionProcedure : protected EnvObj
   Rational d_one;
   Rational d_minusOne;
   int64_t d_varOrderPivotLimit;
+  /** Pivots left before giving up; negative for no limit. */
+  int32_t d_pivotBudget;
+  WitnessImprovement d_prevWitnessImprovement;
+  uint32_t d_witnessImprovementInARow;
+  /** Per nonbasic variable, how often it left since the last improvement. */
+  DenseMap<uint32_t> d_leavingCountSinceImprovement;
 };
 
 bool debugIsASet(const ArithVarVec& variables);

@@ -41,9 +41,6 @@ SumOfInfeasibilitiesSPD::SumOfInfeasibilitiesSPD(Env& env,
                                                  TempVarMalloc tvmalloc)
     : SimplexDecisionProcedure(env, linEq, errors, conflictChannel, tvmalloc),
       d_soiVar(ARITHVAR_SENTINEL),
-      d_pivotBudget(0),
-      d_prevWitnessImprovement(AntiProductive),
-      d_witnessImprovementInARow(0),
       d_statistics(statisticsRegistry(), "theory::arith::SOI", d_pivots)
 {
 }
@@ -132,7 +129,7 @@ WitnessImprovement SumOfInfeasibilitiesSPD::soiRound()
     return ConflictFound;
   }
   WitnessImprovement w = selected.getWitness(false);
-  updateAndSignal(selected);
+  adjustFocusAndError(updateAndSignal(selected));
   logPivot(w);
   return w;
 }
@@ -197,94 +194,12 @@ UpdateInfo SumOfInfeasibilitiesSPD::selectUpdate(
   return selected;
 }
 
-void SumOfInfeasibilitiesSPD::updateAndSignal(const UpdateInfo& selected)
-{
-  ArithVar nonbasic = selected.nonbasic();
-  if (selected.describesPivot())
-  {
-    ConstraintP limiting = selected.limiting();
-    d_linearEquality.pivotAndUpdate(
-        limiting->getVariable(), nonbasic, limiting->getValue());
-  }
-  else
-  {
-    DeltaRational newAssignment =
-        d_variables.getAssignment(nonbasic) + selected.nonbasicDelta();
-    d_linearEquality.updateTracked(nonbasic, newAssignment);
-  }
-  ++d_pivots;
-  uint32_t prevLeaving = d_leavingCountSinceImprovement.contains(nonbasic)
-                             ? d_leavingCountSinceImprovement.get(nonbasic)
-                             : 0;
-  d_leavingCountSinceImprovement.set(nonbasic, prevLeaving + 1);
-  std::vector<ArithVarIntPair> focusChanges;
-  while (d_errorSet.moreSignals())
-  {
-    ArithVar updated = d_errorSet.topSignal();
-    int prevFocusSgn = d_errorSet.popSignal();
-    if (d_tableau.isBasic(updated)
-        && !d_variables.assignmentIsConsistent(updated)
-        && !d_conflictVariables.contains(updated)
-        && checkBasicForConflict(updated))
-    {
-      reportConflict(updated);
-    }
-    int currFocusSgn = d_errorSet.focusSgn(updated);
-    if (currFocusSgn != prevFocusSgn)
-    {
-      focusChanges.emplace_back(updated, currFocusSgn - prevFocusSgn);
-    }
-  }
-  adjustFocusAndError(focusChanges);
-}
-
 void SumOfInfeasibilitiesSPD::adjustFocusAndError(
     const std::vector<ArithVarIntPair>& focusChanges)
 {
   adjustInfeasFunc(
       d_statistics.d_soiFocusConstructionTimer, d_soiVar, focusChanges);
   d_errorCount = static_cast<uint32_t>(d_errorSet.errorSize());
-}
-
-void SumOfInfeasibilitiesSPD::logPivot(WitnessImprovement w)
-{
-  if (d_pivotBudget > 0)
-  {
-    --d_pivotBudget;
-  }
-  if (w == d_prevWitnessImprovement)
-  {
-    if (d_witnessImprovementInARow < UINT32_MAX)
-    {
-      ++d_witnessImprovementInARow;
-    }
-  }
-  else
-  {
-    if (w != BlandsDegenerate)
-    {
-      d_witnessImprovementInARow = 1;
-    }
-    d_prevWitnessImprovement = w;
-  }
-  if (strongImprovement(w))
-  {
-    d_leavingCountSinceImprovement.removeAll();
-  }
-}
-
-uint32_t SumOfInfeasibilitiesSPD::degeneratePivotsInARow() const
-{
-  switch (d_prevWitnessImprovement)
-  {
-    case ConflictFound:
-    case ErrorDropped:
-    case FocusImproved: return 0;
-    case HeuristicDegenerate:
-    case BlandsDegenerate: return d_witnessImprovementInARow;
-    default: Unreachable();
-  }
-  return 0;
 }
 
 bool SumOfInfeasibilitiesSPD::cannotImprove(ArithVar inf) const

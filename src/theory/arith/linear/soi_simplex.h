@@ -31,10 +31,7 @@ class SumOfInfeasibilitiesSPD : public SimplexDecisionProcedure
   Result::Status sumOfInfeasibilities();
   WitnessImprovement soiRound();
   UpdateInfo selectUpdate(LinearEqualityModule::UpdatePreferenceFunction upf);
-  void updateAndSignal(const UpdateInfo& selected);
   void adjustFocusAndError(const std::vector<ArithVarIntPair>& focusChanges);
-  void logPivot(WitnessImprovement w);
-  uint32_t degeneratePivotsInARow() const;
   void SOIConflict();
   /** True when a conflict was raised for the subset. */
   bool generateSOIConflict(const ArithVarVec& subset);
@@ -45,10 +42,6 @@ class SumOfInfeasibilitiesSPD : public SimplexDecisionProcedure
   bool cannotImprove(ArithVar inf) const;
 
   ArithVar d_soiVar;
-  int32_t d_pivotBudget;
-  WitnessImprovement d_prevWitnessImprovement;
-  uint32_t d_witnessImprovementInARow;
-  DenseMap<uint32_t> d_leavingCountSinceImprovement;
   DenseSet d_qeInSoi;
   DenseSet d_qeInUAndNotInSoi;
   ArithVarVec d_qeConflict;
